@@ -1,0 +1,20 @@
+#pragma once
+// Text form of float property values in FR3 files.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace frx {
+
+// 15 significant digits without trailing zeros; positional notation for magnitudes
+// from 0.0001 with at most 15 integer digits, else scientific ("1E-5", "-1.5E15").
+// The decimal separator is always "." whatever the process locale, so files do not
+// depend on the machine that wrote them.
+std::string FloatToText(double v);
+
+// Reads FloatToText's output; also accepts "," as the decimal separator (files
+// written under other locales) and surrounding blanks. nullopt when the text is
+// not a number or does not fit a double.
+std::optional<double> TextToFloat(std::string_view s);
+
+}  // namespace frx

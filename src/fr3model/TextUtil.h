@@ -1,0 +1,23 @@
+#pragma once
+// Small text helpers over UTF-8 strings.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace frx {
+
+// Equal ignoring ASCII letter case.
+bool SameTextAscii(std::string_view a, std::string_view b);
+std::string UpperAscii(std::string_view s);
+// Length in UTF-16 code units of a UTF-8 string.
+std::size_t Utf16Length(std::string_view utf8);
+
+// Conversions between UTF-8 and UTF-16. Malformed input (a bad UTF-8 sequence,
+// an unpaired surrogate) becomes U+FFFD instead of failing, so any byte string
+// can be written.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
+// Appends the UTF-8 form of a code point (U+FFFD for surrogates and values above U+10FFFF).
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+}  // namespace frx
