@@ -1,0 +1,41 @@
+#include "converter/Convert.h"
+
+#include "converter/ConvertState.h"
+#include "converter/RecordLoop.h"
+#include "fr3model/Report.h"
+#include "platform/LocaleCodePages.h"
+
+namespace frx {
+
+ConvertOptions DefaultConvertOptions() {
+    const LocaleCodePages pages = CodePagesFromEnvironment();
+    ConvertOptions options;
+    options.AnsiCodePage = pages.Ansi;
+    options.OemCodePage = pages.Oem;
+    return options;
+}
+
+namespace {
+
+void ReadFR2Report(TfrxConvertState& state) {
+    state.Version = state.Stream.ReadByte();
+    state.Stream.SetVersion(state.Version);
+    ReadReportRecords(state);
+}
+
+}  // namespace
+
+void ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, const ConvertOptions& options) {
+    CodePages codePages;
+    Fr2Stream stream(data, codePages.Get(options.AnsiCodePage));
+    TfrxConvertState state(report, stream, codePages, options);
+
+    if (options.Clock) report.SetClock(options.Clock);
+    report.Clear();
+    report.ScriptText.Clear();
+    ReadFR2Report(state);
+    report.ScriptText.Lines.insert(report.ScriptText.Lines.end(), {"begin", "", "end."});
+    ApplyFixups(state);
+}
+
+}  // namespace frx

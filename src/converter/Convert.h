@@ -1,0 +1,27 @@
+#pragma once
+// Converting one FR2 report stream into an FR3 report.
+#include <cstdint>
+#include <span>
+
+#include "platform/Clock.h"
+
+namespace frx {
+
+class TfrxReport;
+
+struct ConvertOptions {
+    // Code pages of the templates' 8-bit text.
+    int AnsiCodePage = 1252;
+    int OemCodePage = 850;
+    // Where the report's creation date comes from when the stream carries none.
+    TClock Clock;
+};
+
+// Options whose code pages follow the user's locale.
+ConvertOptions DefaultConvertOptions();
+
+// Clears `report` and fills it from the FR2 stream `data` (starting at the
+// version byte). Record errors are recovered from; anything else throws.
+void ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, const ConvertOptions& options);
+
+}  // namespace frx

@@ -1,0 +1,48 @@
+#pragma once
+// Everything one conversion works on. Each conversion has its own state, so
+// several may run at once on different threads.
+#include <string>
+#include <vector>
+
+#include "converter/Convert.h"
+#include "converter/Fr2Stream.h"
+#include "platform/CodePage.h"
+
+namespace frx {
+
+class TfrxComponent;
+class TfrxPage;
+class TfrxPersistent;
+class TfrxReport;
+struct PropInfo;
+
+// A reference to a component that may not exist yet, resolved after reading.
+struct TfrxFixupItem {
+    TfrxPersistent* Obj;
+    const PropInfo* Prop;
+    std::string Value;  // name of the referenced component
+};
+
+class TfrxConvertState {
+public:
+    TfrxConvertState(TfrxReport& report, Fr2Stream& stream, frx::CodePages& codePages, const ConvertOptions& options)
+        : Report(report), Stream(stream), Decoders(codePages), Options(options) {}
+
+    TfrxReport& Report;
+    Fr2Stream& Stream;
+    frx::CodePages& Decoders;  // decoders for other code pages (font character sets)
+    const ConvertOptions& Options;
+    int Version = 0;
+    TfrxPage* Page = nullptr;
+    int OffsetX = 0;
+    int OffsetY = 0;
+    std::vector<TfrxFixupItem> Fixups;
+};
+
+// Registers a deferred reference; a property the object's class lacks is skipped.
+void AddFixup(TfrxConvertState& state, TfrxComponent& obj, std::string_view propName, std::string value);
+// Sets every deferred reference whose target exists, then empties the list.
+void ApplyFixups(TfrxConvertState& state);
+void ClearFixups(TfrxConvertState& state);
+
+}  // namespace frx

@@ -1,0 +1,106 @@
+#include "converter/RecordLoop.h"
+
+#include <cmath>
+
+#include "converter/ConvertState.h"
+#include "converter/Fr2Error.h"
+#include "converter/RecordReaders.h"
+#include "converter/ReportHeader.h"
+#include "fr3model/Page.h"
+#include "fr3model/Report.h"
+#include "fr3model/TextUtil.h"
+
+namespace frx {
+
+namespace {
+
+enum RecordType : int {
+    rtMemo = 0,
+    rtAddIn = 10,
+    rtReportInfo = 252,
+    rtEndMarker = 253,
+    rtDictionary = 254,
+    rtPage = 255,
+};
+constexpr int kNextRecordVersion = 24;
+
+// Class names that stand for another record kind.
+struct ObjectHeader {
+    int Type;
+    std::string ClassName;
+    bool FramedMemo = false;
+};
+
+void NormaliseClassName(ObjectHeader& h) {
+    const std::string upper = UpperAscii(h.ClassName);
+    if (upper == "TFRBDELOOKUPCONTROL" || upper == "TFRIBXLOOKUPCONTROL") {
+        h.ClassName = "TfrDBLookupControl";
+    } else if (upper == "TFRFRAMEDMEMOVIEW") {
+        h.Type = rtMemo;
+        h.FramedMemo = true;
+    }
+}
+
+void SelectPage(TfrxConvertState& state, int index) {
+    TfrxPage* page = state.Report.Pages(static_cast<std::size_t>(index));
+    state.Page = page;
+    state.OffsetX = state.OffsetY = 0;
+    if (auto* reportPage = frxCast<TfrxReportPage>(page)) {
+        state.OffsetX = static_cast<int>(std::nearbyint(-reportPage->LeftMargin * kPixelsPerMm));
+        state.OffsetY = static_cast<int>(std::nearbyint(-reportPage->TopMargin * kPixelsPerMm));
+    }
+}
+
+// One object record after its type byte. Returns the next-record position, 0 when
+// the stream carries none.
+void ReadObjectRecord(TfrxConvertState& state, ObjectHeader& header, std::int64_t& nextRecord) {
+    Fr2Stream& s = state.Stream;
+    if (header.Type == rtAddIn) {
+        header.ClassName = s.ReadFRString();
+        NormaliseClassName(header);
+    }
+    SelectPage(state, s.ReadByte());
+    if (state.Version >= kNextRecordVersion) nextRecord = s.ReadInt();
+
+    RecordReader read = header.Type == rtAddIn ? FindAddInReader(header.ClassName) : FindObjectReader(header.Type);
+    if (read) read(state);
+    if (header.FramedMemo) s.Skip(8);
+}
+
+// Moves to the next record; a position that does not lie after the record's start
+// would read the same bytes again, so it ends the conversion.
+void SeekNextRecord(Fr2Stream& s, std::uint64_t recordStart, std::int64_t nextRecord) {
+    if (nextRecord < 0 || static_cast<std::uint64_t>(nextRecord) <= recordStart) throw Fr2Error("Error in frf file");
+    s.Seek(static_cast<std::uint64_t>(nextRecord));
+}
+
+}  // namespace
+
+void ReadReportRecords(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    ReadStreamHeader(state);
+    while (s.Position() < s.Size()) {
+        const std::uint64_t recordStart = s.Position();
+        const int type = s.ReadByte();
+        if (type == rtPage || type == rtDictionary || type == rtReportInfo) {
+            // Readers of these records arrive with the page and dictionary support.
+            throw Fr2Error("Record type " + std::to_string(type) + " is not supported yet");
+        }
+        if (type == rtEndMarker) return;
+        if (type > rtAddIn) throw Fr2Error("Error in frf file");
+
+        ObjectHeader header{type, {}};
+        std::int64_t nextRecord = 0;
+        try {
+            ReadObjectRecord(state, header, nextRecord);
+        } catch (const std::exception&) {
+            if (state.Version < kNextRecordVersion) continue;
+            if (nextRecord == 0) nextRecord = s.ReadInt();
+            SeekNextRecord(s, recordStart, nextRecord);
+            continue;
+        }
+        if (nextRecord != 0) SeekNextRecord(s, recordStart, nextRecord);
+    }
+}
+
+}  // namespace frx

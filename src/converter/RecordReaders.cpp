@@ -1,0 +1,38 @@
+#include "converter/RecordReaders.h"
+
+#include <array>
+
+#include "fr3model/TextUtil.h"
+
+namespace frx {
+
+namespace {
+
+struct TypedReader {
+    int RecordType;
+    RecordReader Read;
+};
+struct NamedReader {
+    std::string_view ClassName;
+    RecordReader Read;
+};
+
+// Readers register here as the record families are built.
+constexpr std::array<TypedReader, 0> kObjectReaders{};
+constexpr std::array<NamedReader, 0> kAddInReaders{};
+
+}  // namespace
+
+RecordReader FindObjectReader(int recordType) {
+    for (const auto& r : kObjectReaders)
+        if (r.RecordType == recordType) return r.Read;
+    return nullptr;
+}
+
+RecordReader FindAddInReader(std::string_view className) {
+    for (const auto& r : kAddInReaders)
+        if (SameTextAscii(r.ClassName, className)) return r.Read;
+    return nullptr;
+}
+
+}  // namespace frx

@@ -1,0 +1,142 @@
+#pragma once
+// Published-property metadata. Every FR3 class declares its published properties
+// once, in writing order, in a table of PropInfo; the writer, the reader and the
+// viewer walk the same tables and never name a class.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "fr3model/StringList.h"
+#include "fr3model/Variant.h"
+
+namespace frx {
+
+class TfrxPersistent;
+class TfrxComponent;
+class TFiler;
+
+enum class PropKind { Integer, Char, Enum, Set, Float, String, Class, StringList, Variant, Method };
+
+// For Class properties: a nested object written with a prefix, or a reference to
+// another component written by name.
+enum class ClassRole { Nested, Reference };
+
+// Identifiers of an enumeration, or of the element type of a set, by ordinal.
+struct EnumInfo {
+    std::span<const std::string_view> Names;
+    int IndexOf(std::string_view name) const;  // case-insensitive; -1 when unknown
+};
+
+// A value crossing a property table. Ordinals (integers, chars, enumerations,
+// Booleans and set bit masks) travel as int64.
+class PropValue {
+public:
+    using Storage = std::variant<std::monostate, std::int64_t, double, std::string, TfrxPersistent*,
+                                 const TStringList*, TVariant>;
+    PropValue() = default;
+    PropValue(std::int64_t v) : FValue(v) {}
+    PropValue(double v) : FValue(v) {}
+    PropValue(std::string v) : FValue(std::move(v)) {}
+    PropValue(TfrxPersistent* v) : FValue(v) {}
+    PropValue(const TStringList* v) : FValue(v) {}
+    PropValue(TVariant v) : FValue(std::move(v)) {}
+
+    std::int64_t AsInt() const { return std::get<std::int64_t>(FValue); }
+    double AsFloat() const { return std::get<double>(FValue); }
+    const std::string& AsString() const { return std::get<std::string>(FValue); }
+    TfrxPersistent* AsObject() const { return std::get<TfrxPersistent*>(FValue); }
+    const TStringList* AsStrings() const { return std::get<const TStringList*>(FValue); }
+    const TVariant& AsVariant() const { return std::get<TVariant>(FValue); }
+    const Storage& Raw() const { return FValue; }
+
+private:
+    Storage FValue;
+};
+
+using PropGetter = PropValue (*)(const TfrxPersistent&);
+using PropSetter = void (*)(TfrxPersistent&, const PropValue&);
+using StoredPredicate = bool (*)(const TfrxPersistent&);
+
+struct StoredRule {
+    enum Kind : std::uint8_t { Always, Never, If } kind = Always;
+    StoredPredicate predicate = nullptr;
+    bool Holds(const TfrxPersistent& obj) const {
+        return kind == Always || (kind == If && predicate(obj));
+    }
+};
+inline constexpr StoredRule kStoredAlways{};
+inline constexpr StoredRule kStoredNever{StoredRule::Never, nullptr};
+
+struct PropInfo {
+    std::string_view Name;
+    PropKind Kind;
+    const EnumInfo* Enum = nullptr;              // Enum and Set
+    std::optional<std::int64_t> Default;         // ordinals only
+    StoredRule Stored;
+    PropGetter Get = nullptr;
+    PropSetter Set = nullptr;                    // none: read-only
+    ClassRole Role = ClassRole::Nested;          // Class only
+};
+
+// Class metadata: element name, base, published properties (base ones first; a
+// property published again keeps its base place) and a factory for components.
+class ClassInfo {
+public:
+    using Factory = TfrxComponent* (*)(TfrxComponent* owner);
+
+    ClassInfo(std::string_view name, const ClassInfo* base, std::span<const PropInfo> own,
+              Factory factory = nullptr);
+    ClassInfo(const ClassInfo&) = delete;
+    ClassInfo& operator=(const ClassInfo&) = delete;
+
+    std::string_view Name() const { return FName; }
+    const ClassInfo* Base() const { return FBase; }
+    const std::vector<const PropInfo*>& Props() const { return FProps; }
+    Factory Create() const { return FFactory; }
+    const PropInfo* FindProp(std::string_view name) const;  // case-insensitive
+    bool InheritsFrom(const ClassInfo& other) const;
+
+private:
+    std::string_view FName;
+    const ClassInfo* FBase;
+    std::vector<const PropInfo*> FProps;
+    Factory FFactory;
+};
+
+// Base of every object that carries published properties: components, fonts,
+// frames, fills, option objects, collection items.
+class TfrxPersistent {
+public:
+    virtual ~TfrxPersistent() = default;
+    virtual const ClassInfo& GetClassInfo() const = 0;
+    // Extra binary-encoded properties (written as PropData).
+    virtual void DefineProperties(TFiler&) {}
+
+    std::string_view ClassName() const { return GetClassInfo().Name(); }
+    bool InheritsFrom(const ClassInfo& info) const { return GetClassInfo().InheritsFrom(info); }
+};
+
+// Declares the class metadata members; define StaticClassInfo() in the .cpp.
+#define FRX_CLASS_INFO                                                      \
+public:                                                                     \
+    static const ::frx::ClassInfo& StaticClassInfo();                       \
+    const ::frx::ClassInfo& GetClassInfo() const override { return StaticClassInfo(); }
+
+template <class T>
+T* frxCast(TfrxPersistent* obj) {
+    return obj && obj->InheritsFrom(T::StaticClassInfo()) ? static_cast<T*>(obj) : nullptr;
+}
+template <class T>
+const T* frxCast(const TfrxPersistent* obj) {
+    return obj && obj->InheritsFrom(T::StaticClassInfo()) ? static_cast<const T*>(obj) : nullptr;
+}
+
+// Property value by name, through the tables (case-insensitive name).
+const PropInfo* FindProp(const TfrxPersistent& obj, std::string_view name);
+
+}  // namespace frx

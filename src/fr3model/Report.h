@@ -1,0 +1,67 @@
+#pragma once
+// The report root: options, script, data sets in use, variables, and its pages
+// as children.
+#include <string>
+#include <vector>
+
+#include "fr3model/Component.h"
+#include "fr3model/DataSetItems.h"
+#include "fr3model/ReportOptions.h"
+#include "fr3model/Variables.h"
+#include "platform/Clock.h"
+
+namespace frx {
+
+class TfrxPage;
+
+class TfrxReport : public TfrxComponent {
+    FRX_CLASS_INFO
+public:
+    static constexpr const char* kVersion = "5.3.16";
+
+    explicit TfrxReport(TfrxComponent* owner = nullptr, TClock clock = {});
+    ~TfrxReport() override;
+
+    // Pages are the report's direct children, in the order they were added.
+    TfrxPage* Pages(std::size_t index) const;
+    std::size_t PagesCount() const { return Objects().size(); }
+
+    // Frees every page and object and resets what a new report holds.
+    void Clear() override;
+    void WriteNestedProperties(TfrxXMLItem& item) const override;
+
+    // Where Clear takes the creation date from; a conversion may fix it.
+    void SetClock(TClock clock);
+    TDateTime Now() const;
+
+    std::string Version() const { return kVersion; }
+    void SetVersion(const std::string&) {}  // always the model's own version
+    std::string ParentReport;
+    TfrxComponent* DataSet = nullptr;
+    std::string DataSetName;
+    bool DotMatrixReport = false;
+    TfrxEngineOptions EngineOptions;
+    std::string IniFile = "\\Software\\Veda Rudevod";
+    bool OldStyleProgress = false;
+    TfrxComponent* Preview = nullptr;
+    TfrxPreviewOptions PreviewOptions;
+    TfrxPrintOptions PrintOptions;
+    TfrxReportOptions ReportOptions;
+    std::string ScriptLanguage = "PascalScript";
+    TStringList ScriptText;
+    bool ShowProgress = true;
+    bool StoreInDFM = true;
+    std::string OnRunDialogs;
+    std::string OnStartReport;
+    std::string OnStopReport;
+    std::string OnReportPrint;
+
+    TfrxReportDataSets DataSets;
+    TfrxVariables Variables;
+    std::vector<std::string> SystemVariables;
+
+private:
+    TClock FClock;
+};
+
+}  // namespace frx

@@ -1,0 +1,66 @@
+#include "fr3xml/ReportSaving.h"
+
+#include "fr3model/Report.h"
+#include "fr3model/TextUtil.h"
+#include "fr3xml/Serializer.h"
+#include "fr3xml/XmlDocument.h"
+#include "platform/AtomicFile.h"
+
+namespace frx {
+
+namespace {
+
+// The password travels shifted by this many UTF-16 units, as there is no cipher;
+// the loader shifts it back.
+constexpr char16_t kPasswordShift = 10;
+
+std::string ScramblePassword(const std::string& password) {
+    std::u16string units = Utf8ToUtf16(password);
+    for (char16_t& u : units) u = static_cast<char16_t>(u + kPasswordShift);
+    return Utf16ToUtf8(units);
+}
+
+// Holds the scrambled password and no preview for the time of a save.
+class SavingScope {
+public:
+    explicit SavingScope(TfrxReport& report)
+        : FReport(report), FPassword(report.ReportOptions.Password), FPreview(report.Preview) {
+        if (!FPassword.empty()) report.ReportOptions.Password = ScramblePassword(FPassword);
+        report.Preview = nullptr;
+    }
+    ~SavingScope() {
+        FReport.ReportOptions.Password = FPassword;
+        FReport.Preview = FPreview;
+    }
+    SavingScope(const SavingScope&) = delete;
+    SavingScope& operator=(const SavingScope&) = delete;
+
+private:
+    TfrxReport& FReport;
+    std::string FPassword;
+    TfrxComponent* FPreview;
+};
+
+}  // namespace
+
+std::string SaveComponentToString(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues) {
+    TfrxXMLDocument doc;
+    doc.AutoIndent = true;
+    TfrxXMLSerializer serializer(component.Report());
+    serializer.SerializeDefaultValues = saveDefaultValues;
+    serializer.WriteRootComponent(component, saveChildren, doc.Root());
+    return doc.SaveToString();
+}
+
+std::string SaveReportToString(TfrxReport& report) {
+    SavingScope scope(report);
+    return SaveComponentToString(report, true, false);
+}
+
+void SaveReportToStream(TfrxReport& report, std::ostream& stream) { stream << SaveReportToString(report); }
+
+void SaveReportToFile(TfrxReport& report, const std::filesystem::path& fileName) {
+    WriteFileAtomically(fileName, SaveReportToString(report));
+}
+
+}  // namespace frx

@@ -1,0 +1,177 @@
+#include "fr3xml/Serializer.h"
+
+#include "fr3model/Filer.h"
+#include "fr3model/FloatText.h"
+#include "fr3model/Report.h"
+#include "fr3xml/XmlEscape.h"
+
+namespace frx {
+
+namespace {
+
+void AppendAttr(std::string& out, std::string_view prefix, std::string_view name, std::string_view value) {
+    out += ' ';
+    out += prefix;
+    out += name;
+    out += "=\"";
+    out += value;
+    out += '"';
+}
+
+// Lines joined with CR LF; one final CR LF dropped.
+std::string JoinedText(const TStringList& list) {
+    std::string text = list.Text();
+    if (text.size() >= 2 && text.ends_with("\r\n")) text.resize(text.size() - 2);
+    return text;
+}
+
+// Collects defined properties in the binary property encoding.
+class PropDataFiler : public TFiler {
+public:
+    void DefineProperty(std::string_view name, bool hasData,
+                        const std::function<void(TBinaryPropertyWriter&)>& write) override {
+        if (!hasData) return;
+        FWriter.WritePropName(name);
+        write(FWriter);
+    }
+    void DefineBinaryProperty(std::string_view name, bool hasData,
+                              const std::function<void(std::string&)>& write) override {
+        if (!hasData) return;
+        std::string bytes;
+        write(bytes);
+        FWriter.WritePropName(name);
+        FWriter.WriteBinary(bytes);
+    }
+    const std::string& Bytes() const { return FWriter.Bytes(); }
+
+private:
+    TBinaryPropertyWriter FWriter;
+};
+
+// Sets a component's IsWriting flag for the time its attributes are built.
+class WritingScope {
+public:
+    explicit WritingScope(const TfrxPersistent& obj) : FComponent(frxCast<TfrxComponent>(&obj)) {
+        if (FComponent) FComponent->SetWriting(true);
+    }
+    ~WritingScope() {
+        if (FComponent) FComponent->SetWriting(false);
+    }
+    WritingScope(const WritingScope&) = delete;
+    WritingScope& operator=(const WritingScope&) = delete;
+
+private:
+    const TfrxComponent* FComponent;
+};
+
+}  // namespace
+
+std::string frxReferenceName(const TfrxComponent* root, const TfrxComponent* c) {
+    if (!c) return {};
+    const TfrxComponent* owner = c->Owner();
+    if (!owner || owner == root) return c->Name();
+    if (root && frxCast<TfrxReport>(root) && owner == root->Owner()) return c->Name();
+    return {};
+}
+
+void TfrxXMLSerializer::AppendProperty(const TfrxPersistent& obj, const PropInfo& prop, std::string_view prefix,
+                                       std::string& out) const {
+    switch (prop.Kind) {
+        case PropKind::Integer:
+        case PropKind::Char:
+        case PropKind::Set:
+        case PropKind::Enum: {
+            const std::int64_t v = prop.Get(obj).AsInt();
+            if (!SerializeDefaultValues && prop.Default && *prop.Default == v) return;
+            const bool named = prop.Kind == PropKind::Enum && v >= 0 &&
+                               static_cast<std::size_t>(v) < prop.Enum->Names.size();
+            AppendAttr(out, prefix, prop.Name, named ? std::string(prop.Enum->Names[v]) : std::to_string(v));
+            return;
+        }
+        case PropKind::Float:
+            AppendAttr(out, prefix, prop.Name, FloatToText(prop.Get(obj).AsFloat()));
+            return;
+        case PropKind::String: {
+            const PropValue v = prop.Get(obj);
+            if (!v.AsString().empty()) AppendAttr(out, prefix, prop.Name, frxEscapeXML(v.AsString()));
+            return;
+        }
+        case PropKind::Variant: {
+            const std::string text = prop.Get(obj).AsVariant().ToText();
+            if (!text.empty()) AppendAttr(out, prefix, prop.Name, frxEscapeXML(text));
+            return;
+        }
+        case PropKind::StringList: {
+            std::string name(prop.Name);
+            name += ".Text";
+            AppendAttr(out, prefix, name, frxEscapeXML(JoinedText(*prop.Get(obj).AsStrings())));
+            return;
+        }
+        case PropKind::Class: {
+            const TfrxPersistent* value = prop.Get(obj).AsObject();
+            if (!value) return;
+            if (prop.Role == ClassRole::Reference) {
+                const std::string ref = frxReferenceName(FOwner, static_cast<const TfrxComponent*>(value));
+                if (!ref.empty()) AppendAttr(out, prefix, prop.Name, ref);
+                return;
+            }
+            std::string nestedPrefix(prefix);
+            nestedPrefix += prop.Name;
+            nestedPrefix += '.';
+            out += ObjToXML(*value, nestedPrefix);
+            return;
+        }
+        case PropKind::Method:
+            return;
+    }
+}
+
+void TfrxXMLSerializer::AppendPropData(const TfrxPersistent& obj, std::string_view prefix, std::string& out) const {
+    PropDataFiler filer;
+    const_cast<TfrxPersistent&>(obj).DefineProperties(filer);
+    if (filer.Bytes().empty()) return;
+    AppendAttr(out, prefix, "PropData", frxStreamToHex(filer.Bytes()));
+}
+
+std::string TfrxXMLSerializer::ObjToXML(const TfrxPersistent& obj, std::string_view prefix) const {
+    WritingScope writing(obj);
+    std::string out;
+    for (const PropInfo* prop : obj.GetClassInfo().Props())
+        if (prop->Stored.Holds(obj)) AppendProperty(obj, *prop, prefix, out);
+
+    const auto* component = frxCast<TfrxComponent>(&obj);
+    if (component) {
+        if (const TStringList* text = component->TextAttribute())
+            AppendAttr(out, prefix, "Text", frxEscapeXML(JoinedText(*text)));
+    }
+    const bool nestedElements =
+        component && HandleNestedProperties && (component->ComponentStyle() & csHandlesNestedProperties);
+    if (!nestedElements) AppendPropData(obj, prefix, out);
+    return out;
+}
+
+void TfrxXMLSerializer::WriteComponent(const TfrxComponent& c, bool isRoot, bool saveChildren,
+                                       TfrxXMLItem& item) const {
+    item.Name = std::string(c.ClassName());
+    if (isRoot) {
+        item.Text = ObjToXML(c);
+    } else {
+        item.Text = "Name=\"" + c.Name() + "\"";
+        item.Text += ObjToXML(c);
+    }
+    if (HandleNestedProperties && (c.ComponentStyle() & csHandlesNestedProperties)) c.WriteNestedProperties(item);
+    if (!saveChildren) return;
+    for (const TfrxComponent* child : c.Objects()) WriteComponent(*child, false, true, item.Add());
+}
+
+void TfrxXMLSerializer::WriteRootComponent(const TfrxComponent& root, bool saveChildren, TfrxXMLItem& item) {
+    if (!FOwner) FOwner = &root;
+    WriteComponent(root, true, saveChildren, item);
+}
+
+std::string WriteComponentStr(const TfrxComponent& c) {
+    TfrxXMLSerializer serializer(c.Report());
+    return std::string(c.ClassName()) + serializer.ObjToXML(c);
+}
+
+}  // namespace frx

@@ -1,0 +1,41 @@
+#pragma once
+// Turns components into XML elements by walking their published-property tables.
+#include <string>
+#include <string_view>
+
+#include "fr3model/Collection.h"
+#include "fr3model/Component.h"
+#include "fr3xml/XmlItem.h"
+
+namespace frx {
+
+class TfrxXMLSerializer {
+public:
+    // `owner`: the component relative to which references are named (the report).
+    explicit TfrxXMLSerializer(const TfrxComponent* owner) : FOwner(owner) {}
+
+    // Write ordinal and variant values even when they equal their default.
+    bool SerializeDefaultValues = false;
+    // Components marked csHandlesNestedProperties write nested elements instead of PropData.
+    bool HandleNestedProperties = true;
+
+    // The attribute string of one object; each name prefixed with `prefix`.
+    std::string ObjToXML(const TfrxPersistent& obj, std::string_view prefix = {}) const;
+    // Fills `item` from `root` and, when asked, all its descendants.
+    void WriteRootComponent(const TfrxComponent& root, bool saveChildren, TfrxXMLItem& item);
+
+private:
+    void WriteComponent(const TfrxComponent& c, bool isRoot, bool saveChildren, TfrxXMLItem& item) const;
+    void AppendProperty(const TfrxPersistent& obj, const PropInfo& prop, std::string_view prefix,
+                        std::string& out) const;
+    void AppendPropData(const TfrxPersistent& obj, std::string_view prefix, std::string& out) const;
+
+    const TfrxComponent* FOwner;
+};
+
+// The text by which a reference to `c` is written, relative to `root`.
+std::string frxReferenceName(const TfrxComponent* root, const TfrxComponent* c);
+// The class name followed by the attribute string of one component.
+std::string WriteComponentStr(const TfrxComponent& c);
+
+}  // namespace frx
