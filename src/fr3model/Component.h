@@ -36,7 +36,7 @@ public:
     ~TfrxComponent() override;
 
     const std::string& Name() const { return FName; }
-    void SetName(std::string value);
+    virtual void SetName(std::string value);
     void CreateUniqueName();
     // Stem of generated names: the class name without "Tfrx" and "View".
     virtual std::string BaseName() const;

@@ -1,0 +1,82 @@
+#include "fr3model/View.h"
+
+#include "fr3model/DataSet.h"
+#include "fr3model/PropTable.h"
+
+namespace frx {
+
+FRX_ENUM_INFO(kAlignInfo, "baNone", "baLeft", "baRight", "baCenter", "baWidth", "baBottom", "baClient");
+FRX_ENUM_INFO(kShiftModeInfo, "smDontShift", "smAlways", "smWhenOverlapped");
+FRX_ENUM_INFO(kRestrictionInfo, "rfDontModify", "rfDontSize", "rfDontMove", "rfDontDelete", "rfDontEdit");
+FRX_ENUM_INFO(kVisibilityInfo, "vsPreview", "vsExport", "vsPrint");
+FRX_ENUM_INFO(kStretchModeInfo, "smDontStretch", "smActualHeight", "smMaxHeight");
+
+using C = TfrxComponent;
+using V = TfrxView;
+const ClassInfo& TfrxView::StaticClassInfo() {
+    static const PropInfo props[] = {
+        Enum<&V::Align>("Align", kAlignInfo, 0),
+        Bool<&V::Printable, &V::SetPrintable>("Printable", true, kStoredNever),
+        Enum<&V::ShiftMode>("ShiftMode", kShiftModeInfo, 1),
+        Float<&C::Left, &C::SetLeft>("Left"),
+        Float<&C::Top, &C::SetTop>("Top"),
+        Float<&C::Width, &C::SetWidth>("Width"),
+        Float<&C::Height, &C::SetHeight>("Height"),
+        Int<&C::GroupIndex, &C::SetGroupIndex>("GroupIndex", 0),
+        Set<&C::Restrictions, &C::SetRestrictions>("Restrictions", kRestrictionInfo, 0),
+        Bool<&C::Visible, &C::SetVisible>("Visible", true),
+        Str<&V::OnAfterData>("OnAfterData"),
+        Str<&V::OnAfterPrint>("OnAfterPrint"),
+        Str<&V::OnBeforePrint>("OnBeforePrint"),
+        Str<&V::OnMouseEnter>("OnMouseEnter"),
+        Str<&V::OnMouseLeave>("OnMouseLeave"),
+        Str<&V::OnMouseDown>("OnMouseDown"),
+        Str<&V::OnMouseMove>("OnMouseMove"),
+        Str<&V::OnMouseUp>("OnMouseUp"),
+        Str<&V::OnPreviewClick>("OnPreviewClick"),
+        Str<&V::OnPreviewDblClick>("OnPreviewDblClick"),
+        Nested<static_cast<const TfrxHyperlink& (V::*)() const>(&V::Hyperlink), &V::SetHyperlink>("Hyperlink"),
+        Str<&V::Hint>("Hint"),
+        Bool<&V::ShowHint>("ShowHint", false),
+        Set<&V::Visibility>("Visibility", kVisibilityInfo, vsPreview | vsExport | vsPrint),
+    };
+    static const ClassInfo info("TfrxView", &TfrxReportComponent::StaticClassInfo(), props);
+    return info;
+}
+
+void TfrxView::SetDataSet(TfrxDataSet* v) {
+    FDataSet = v;
+    FDataSetName = v ? v->UserName() : std::string();
+}
+
+std::string TfrxView::DataSetName() const { return FDataSet ? FDataSet->UserName() : FDataSetName; }
+
+void TfrxView::SetDataSetName(std::string v) {
+    FDataSet = frxFindDataSet(*this, FDataSet, v);
+    FDataSetName = std::move(v);
+}
+
+void TfrxView::SetURL(std::string v) {
+    if (v.empty()) return;
+    auto rest = [&v] { return v.substr(1, 255); };
+    if (v[0] == '@') {
+        FHyperlink.Kind = TfrxHyperlinkKind::hkPageNumber;
+        FHyperlink.Value = rest();
+    } else if (v[0] == '#') {
+        FHyperlink.Kind = TfrxHyperlinkKind::hkAnchor;
+        FHyperlink.Value = rest();
+    } else {
+        FHyperlink.Kind = TfrxHyperlinkKind::hkURL;
+        FHyperlink.Value = std::move(v);
+    }
+}
+
+const ClassInfo& TfrxStretcheable::StaticClassInfo() {
+    static const PropInfo props[] = {
+        Enum<&TfrxStretcheable::StretchMode>("StretchMode", kStretchModeInfo, 0),
+    };
+    static const ClassInfo info("TfrxStretcheable", &TfrxView::StaticClassInfo(), props);
+    return info;
+}
+
+}  // namespace frx

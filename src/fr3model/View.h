@@ -1,0 +1,87 @@
+#pragma once
+// Base of every printable object on a report page.
+#include <cstdint>
+#include <string>
+
+#include "fr3model/Fill.h"
+#include "fr3model/Frame.h"
+#include "fr3model/Hyperlink.h"
+#include "fr3model/ReportComponent.h"
+
+namespace frx {
+
+class TfrxDataSet;
+
+enum class TfrxAlign { baNone, baLeft, baRight, baCenter, baWidth, baBottom, baClient };
+enum class TfrxShiftMode { smDontShift, smAlways, smWhenOverlapped };
+enum TfrxVisibilityType { vsPreview = 1, vsExport = 2, vsPrint = 4 };  // set bit values
+enum class TfrxStretchMode { smDontStretch, smActualHeight, smMaxHeight };
+
+extern const EnumInfo kRestrictionInfo;
+
+class TfrxView : public TfrxReportComponent {
+    FRX_CLASS_INFO
+public:
+    explicit TfrxView(TfrxComponent* owner) : TfrxReportComponent(owner) {}
+
+    TfrxAlign Align = TfrxAlign::baNone;
+    TfrxShiftMode ShiftMode = TfrxShiftMode::smAlways;
+    std::string OnAfterData;
+    std::string OnAfterPrint;
+    std::string OnBeforePrint;
+    std::string OnMouseEnter;
+    std::string OnMouseLeave;
+    std::string OnMouseDown;
+    std::string OnMouseMove;
+    std::string OnMouseUp;
+    std::string OnPreviewClick;
+    std::string OnPreviewDblClick;
+    std::string Hint;
+    bool ShowHint = false;
+    int Visibility = vsPreview | vsExport | vsPrint;
+    std::string DataField;
+
+    bool Printable() const { return (Visibility & vsPrint) != 0; }
+    void SetPrintable(bool v) { Visibility = v ? (Visibility | vsPrint) : (Visibility & ~vsPrint); }
+
+    const TfrxHyperlink& Hyperlink() const { return FHyperlink; }
+    TfrxHyperlink& Hyperlink() { return FHyperlink; }
+    void SetHyperlink(const TfrxHyperlink& v) { FHyperlink = v; }
+
+    const TfrxFrame& Frame() const { return FFrame; }
+    TfrxFrame& Frame() { return FFrame; }
+    void SetFrame(const TfrxFrame& v) { FFrame = v; }
+
+    TfrxFillType FillType() const { return FFill.FillType(); }
+    void SetFillType(TfrxFillType v) { FFill.SetFillType(v); }
+    const TfrxCustomFill& Fill() const { return FFill.Fill(); }
+    TfrxCustomFill& Fill() { return FFill.Fill(); }
+    void SetFill(const TfrxCustomFill& v) { FFill.SetFill(v); }
+    TfrxFillHolder& FillHolder() { return FFill; }
+    const TfrxFillHolder& FillHolder() const { return FFill; }
+
+    TfrxDataSet* DataSet() const { return FDataSet; }
+    void SetDataSet(TfrxDataSet* v);
+    std::string DataSetName() const;
+    void SetDataSetName(std::string v);
+
+    // "@n" goes to page n, "#name" to an anchor, anything else to a URL.
+    std::string URL() const { return {}; }
+    void SetURL(std::string v);
+
+private:
+    TfrxHyperlink FHyperlink;
+    TfrxFrame FFrame;
+    TfrxFillHolder FFill;
+    TfrxDataSet* FDataSet = nullptr;
+    std::string FDataSetName;
+};
+
+class TfrxStretcheable : public TfrxView {
+    FRX_CLASS_INFO
+public:
+    explicit TfrxStretcheable(TfrxComponent* owner) : TfrxView(owner) {}
+    TfrxStretchMode StretchMode = TfrxStretchMode::smDontStretch;
+};
+
+}  // namespace frx
