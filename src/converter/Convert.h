@@ -15,6 +15,11 @@ struct ConvertOptions {
     int OemCodePage = 850;
     // Where the report's creation date comes from when the stream carries none.
     TClock Clock;
+    // Used for pages whose stored margins are all 0, in millimetres; the same on
+    // every machine unless set.
+    struct Margins {
+        double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    } PrinterMargins;
 };
 
 // Options whose code pages follow the user's locale.

@@ -37,6 +37,8 @@ public:
     int OffsetX = 0;
     int OffsetY = 0;
     std::vector<TfrxFixupItem> Fixups;
+    // Script lines of the record being read (object or page script).
+    TStringList Script;
 };
 
 // Registers a deferred reference; a property the object's class lacks is skipped.

@@ -5,7 +5,7 @@
 #include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
 #include "converter/RecordReaders.h"
-#include "converter/ReportHeader.h"
+#include "converter/ReportRecords.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
 #include "fr3model/TextUtil.h"
@@ -82,10 +82,16 @@ void ReadReportRecords(TfrxConvertState& state) {
     while (s.Position() < s.Size()) {
         const std::uint64_t recordStart = s.Position();
         const int type = s.ReadByte();
-        if (type == rtPage || type == rtDictionary || type == rtReportInfo) {
-            // Readers of these records arrive with the page and dictionary support.
-            throw Fr2Error("Record type " + std::to_string(type) + " is not supported yet");
+        if (type == rtPage) {
+            ReadPage(state);
+            continue;
         }
+        if (type == rtReportInfo) {
+            ReadReportInfo(state);
+            return;
+        }
+        if (type == rtDictionary)
+            throw Fr2Error("The dictionary record (type 254) cannot be read yet");
         if (type == rtEndMarker) return;
         if (type > rtAddIn) throw Fr2Error("Error in frf file");
 
@@ -95,7 +101,10 @@ void ReadReportRecords(TfrxConvertState& state) {
             ReadObjectRecord(state, header, nextRecord);
         } catch (const std::exception&) {
             if (state.Version < kNextRecordVersion) continue;
-            if (nextRecord == 0) nextRecord = s.ReadInt();
+            if (nextRecord == 0) {
+                if (s.Remaining() < 4) return;  // the stream ends inside this record
+                nextRecord = s.ReadInt();
+            }
             SeekNextRecord(s, recordStart, nextRecord);
             continue;
         }

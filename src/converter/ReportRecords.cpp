@@ -1,9 +1,41 @@
-#include "converter/ReportHeader.h"
+#include "converter/ReportRecords.h"
+
+#include <cmath>
+#include <memory>
 
 #include "converter/ConvertState.h"
+#include "fr3model/FloatText.h"
+#include "fr3model/Page.h"
 #include "fr3model/Report.h"
+#include "fr3model/TextUtil.h"
 
 namespace frx {
+
+namespace {
+
+constexpr int kPageTypeVersion = 24;  // page type, name and dialog settings from here on
+
+// FR2 margins are units of 5/18 mm; truncated toward zero.
+double MarginToMm(std::int32_t value) { return static_cast<double>(static_cast<std::int64_t>(value) * 5 / 18); }
+
+TFormBorderStyle BorderStyleFromFR2(int value) {
+    if (value == 0) return TFormBorderStyle::bsDialog;
+    if (value == 1) return TFormBorderStyle::bsSizeable;
+    return static_cast<TFormBorderStyle>(value);
+}
+
+void LayOutColumns(TfrxReportPage& page, int count, std::int32_t gap) {
+    page.SetColumns(count);
+    if (gap == 0) return;
+    const double gapMm = std::nearbyint(gap / 18.0 * 5);
+    page.ColumnPositions.Clear();
+    if (count <= 0) return;
+    const double step = (page.PaperWidth() - page.LeftMargin - page.RightMargin + gapMm) / count;
+    page.ColumnWidth = step - gapMm;
+    for (int i = 0; i < count; ++i) page.ColumnPositions.Add(FloatToText(i * step));
+}
+
+}  // namespace
 
 void ReadStreamHeader(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
@@ -12,6 +44,105 @@ void ReadStreamHeader(TfrxConvertState& state) {
     std::string printer = s.ReadFRString();
     if (printToDefault || printer == "\x01") printer = "Default";
     state.Report.PrintOptions.Printer = std::move(printer);
+}
+
+void ReadPage(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    auto reportPage = std::make_unique<TfrxReportPage>(nullptr);
+    auto dialogPage = std::make_unique<TfrxDialogPage>(nullptr);
+
+    const std::int32_t marker = s.ReadInt();
+    const bool hasScript = marker == -1;
+    reportPage->SetPaperSize(hasScript ? s.ReadInt() : marker);
+    const std::int32_t width = s.ReadInt();
+    const std::int32_t height = s.ReadInt();
+    double margins[4];
+    for (double& m : margins) m = MarginToMm(s.ReadInt());
+    if (margins[0] == 0 && margins[1] == 0 && margins[2] == 0 && margins[3] == 0) {
+        const auto& p = state.Options.PrinterMargins;
+        margins[0] = std::nearbyint(p.Left);
+        margins[1] = std::nearbyint(p.Top);
+        margins[2] = std::nearbyint(p.Right);
+        margins[3] = std::nearbyint(p.Bottom);
+    }
+    reportPage->LeftMargin = margins[0];
+    reportPage->TopMargin = margins[1];
+    reportPage->RightMargin = margins[2];
+    reportPage->BottomMargin = margins[3];
+    reportPage->SetOrientation(s.ReadByte() == 1 ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait);
+    reportPage->SetPaperWidth(width / 10.0);
+    reportPage->SetPaperHeight(height / 10.0);
+
+    if (state.Version < 23) s.Skip(6);
+    const int bin = state.Version >= kPageTypeVersion ? s.ReadInt() : -1;
+    reportPage->Bin = bin;
+    reportPage->BinOtherPages = bin;
+    reportPage->PrintOnPreviousPage = s.ReadWord() != 0;
+    s.ReadWord();  // UseMargins: not used
+    const std::int32_t columns = s.ReadInt();
+    LayOutColumns(*reportPage, columns, s.ReadInt());
+
+    bool isDialog = false;
+    std::string name;
+    state.Script.Clear();
+    if (state.Version >= kPageTypeVersion) {
+        isDialog = s.ReadByte() != 0;
+        name = s.ReadCountedString();
+        dialogPage->BorderStyle = BorderStyleFromFR2(s.ReadByte());
+        dialogPage->Caption = s.ReadCountedString();
+        dialogPage->Color = s.ReadInt();
+        const std::int32_t left = s.ReadInt(), top = s.ReadInt(), w = s.ReadInt(), h = s.ReadInt();
+        dialogPage->SetBounds(left, top, w, h);
+        dialogPage->Position = s.ReadByte() == 0 ? TPosition::poDesigned : TPosition::poScreenCenter;
+        if (hasScript) s.ReadFRMemo(state.Script);
+    }
+
+    TfrxPage* kept = isDialog ? static_cast<TfrxPage*>(dialogPage.get()) : reportPage.get();
+    kept->SetName(name);
+    if (isDialog)
+        Adopt(std::move(dialogPage), &state.Report);
+    else
+        Adopt(std::move(reportPage), &state.Report);
+    if (kept->Name().empty()) kept->CreateUniqueName();
+}
+
+void ReadReportInfo(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    TfrxReportOptions& options = state.Report.ReportOptions;
+    // Each text: a 2-byte count and that many ANSI bytes; 0 leaves the value as it is.
+    auto readText = [&s](std::string& target) {
+        const std::uint16_t n = s.ReadWord();
+        if (n > 0) target = s.Ansi().Decode(s.ReadBytes(n));
+    };
+    std::string description;
+    readText(description);
+    if (!description.empty()) options.Description.SetText(description);
+    readText(options.Name);
+    readText(options.Author);
+    readText(options.VersionMajor);
+    readText(options.VersionMinor);
+    readText(options.VersionRelease);
+    readText(options.VersionBuild);
+    std::string password;
+    readText(password);
+    if (!password.empty()) options.Password = HexToString(password);
+    s.ReadByte();  // generator version
+    s.ReadByte();  // password-protected flag
+    options.CreateDate = s.ReadDouble();
+    options.LastChange = s.ReadDouble();
+}
+
+std::string HexToString(std::string_view hex) {
+    auto digit = [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= '0' && u <= '9') return u - '0';
+        return (u >= 'a' && u <= 'z' ? u - 32 : u) - 55;
+    };
+    // Each pair gives one character code from 0 to 255.
+    std::string out;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        AppendUtf8(out, static_cast<char32_t>(((digit(hex[i]) * 16) | digit(hex[i + 1])) & 0xFF));
+    return out;
 }
 
 }  // namespace frx
