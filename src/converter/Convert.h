@@ -7,6 +7,7 @@
 
 namespace frx {
 
+class ConvertLog;
 class TfrxReport;
 
 struct ConvertOptions {
@@ -20,6 +21,8 @@ struct ConvertOptions {
     struct Margins {
         double Left = 0, Top = 0, Right = 0, Bottom = 0;
     } PrinterMargins;
+    // Receives one entry per record; none by default.
+    ConvertLog* Log = nullptr;
 };
 
 // Options whose code pages follow the user's locale.

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "converter/Convert.h"
+#include "converter/ConvertLog.h"
 #include "converter/Fr2Stream.h"
+#include "converter/ViewRecord.h"
 #include "platform/CodePage.h"
 
 namespace frx {
@@ -37,9 +39,16 @@ public:
     int OffsetX = 0;
     int OffsetY = 0;
     std::vector<TfrxFixupItem> Fixups;
-    // Script lines of the record being read (object or page script).
-    TStringList Script;
+    // The common fields of the record being read (its script also for pages).
+    TFR2ViewRecord View;
+    // The log entry of the record being read; none when nobody listens.
+    RecordLogEntry* Entry = nullptr;
 };
+
+// Tells the log which FR3 component a record created.
+void LogCreated(TfrxConvertState& state, const TfrxComponent& component);
+// Tells the log about a mend or a choice made for the record being read.
+void LogNote(TfrxConvertState& state, std::string note);
 
 // Registers a deferred reference; a property the object's class lacks is skipped.
 void AddFixup(TfrxConvertState& state, TfrxComponent& obj, std::string_view propName, std::string value);

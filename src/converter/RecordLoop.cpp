@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "converter/ConvertState.h"
+#include "converter/Dictionary.h"
 #include "converter/Fr2Error.h"
 #include "converter/RecordReaders.h"
 #include "converter/ReportRecords.h"
@@ -59,11 +60,19 @@ void ReadObjectRecord(TfrxConvertState& state, ObjectHeader& header, std::int64_
         header.ClassName = s.ReadFRString();
         NormaliseClassName(header);
     }
-    SelectPage(state, s.ReadByte());
+    const int pageIndex = s.ReadByte();
+    if (state.Entry) {
+        state.Entry->ClassName = header.ClassName;
+        state.Entry->PageIndex = pageIndex;
+    }
+    SelectPage(state, pageIndex);
     if (state.Version >= kNextRecordVersion) nextRecord = s.ReadInt();
 
     RecordReader read = header.Type == rtAddIn ? FindAddInReader(header.ClassName) : FindObjectReader(header.Type);
-    if (read) read(state);
+    if (read)
+        read(state);
+    else if (state.Entry)
+        state.Entry->Result = RecordLogEntry::Outcome::Skipped;
     if (header.FramedMemo) s.Skip(8);
 }
 
@@ -76,12 +85,41 @@ void SeekNextRecord(Fr2Stream& s, std::uint64_t recordStart, std::int64_t nextRe
 
 }  // namespace
 
+namespace {
+
+// Hands each record's log entry to the listener, if there is one.
+class RecordLogScope {
+public:
+    RecordLogScope(TfrxConvertState& state, std::uint64_t offset, int type) : FState(state) {
+        if (!state.Options.Log) return;
+        FEntry.Offset = offset;
+        FEntry.Type = type;
+        state.Entry = &FEntry;
+    }
+    ~RecordLogScope() {
+        if (!FState.Entry) return;
+        FState.Entry = nullptr;
+        FState.Options.Log->Record(FEntry);
+    }
+    RecordLogScope(const RecordLogScope&) = delete;
+    RecordLogScope& operator=(const RecordLogScope&) = delete;
+
+    RecordLogEntry* Entry() { return FState.Entry ? &FEntry : nullptr; }
+
+private:
+    TfrxConvertState& FState;
+    RecordLogEntry FEntry;
+};
+
+}  // namespace
+
 void ReadReportRecords(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
     ReadStreamHeader(state);
     while (s.Position() < s.Size()) {
         const std::uint64_t recordStart = s.Position();
         const int type = s.ReadByte();
+        RecordLogScope log(state, recordStart, type);
         if (type == rtPage) {
             ReadPage(state);
             continue;
@@ -90,8 +128,10 @@ void ReadReportRecords(TfrxConvertState& state) {
             ReadReportInfo(state);
             return;
         }
-        if (type == rtDictionary)
-            throw Fr2Error("The dictionary record (type 254) cannot be read yet");
+        if (type == rtDictionary) {
+            ReadDictionary(state);
+            continue;
+        }
         if (type == rtEndMarker) return;
         if (type > rtAddIn) throw Fr2Error("Error in frf file");
 
@@ -99,7 +139,11 @@ void ReadReportRecords(TfrxConvertState& state) {
         std::int64_t nextRecord = 0;
         try {
             ReadObjectRecord(state, header, nextRecord);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            if (RecordLogEntry* entry = log.Entry()) {
+                entry->Result = RecordLogEntry::Outcome::Error;
+                entry->Error = e.what();
+            }
             if (state.Version < kNextRecordVersion) continue;
             if (nextRecord == 0) {
                 if (s.Remaining() < 4) return;  // the stream ends inside this record

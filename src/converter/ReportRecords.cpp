@@ -84,7 +84,7 @@ void ReadPage(TfrxConvertState& state) {
 
     bool isDialog = false;
     std::string name;
-    state.Script.Clear();
+    state.View.Script.Clear();
     if (state.Version >= kPageTypeVersion) {
         isDialog = s.ReadByte() != 0;
         name = s.ReadCountedString();
@@ -94,7 +94,21 @@ void ReadPage(TfrxConvertState& state) {
         const std::int32_t left = s.ReadInt(), top = s.ReadInt(), w = s.ReadInt(), h = s.ReadInt();
         dialogPage->SetBounds(left, top, w, h);
         dialogPage->Position = s.ReadByte() == 0 ? TPosition::poDesigned : TPosition::poScreenCenter;
-        if (hasScript) s.ReadFRMemo(state.Script);
+        if (hasScript) s.ReadFRMemo(state.View.Script);
+    }
+
+    if (state.Entry) {
+        PageLogFields& f = state.Entry->Page;
+        state.Entry->HasPage = true;
+        f.PaperSize = reportPage->PaperSize();
+        f.PaperWidth = reportPage->PaperWidth();
+        f.PaperHeight = reportPage->PaperHeight();
+        f.Margins[0] = reportPage->LeftMargin;
+        f.Margins[1] = reportPage->TopMargin;
+        f.Margins[2] = reportPage->RightMargin;
+        f.Margins[3] = reportPage->BottomMargin;
+        f.Landscape = reportPage->Orientation() == TPrinterOrientation::poLandscape;
+        f.Dialog = isDialog;
     }
 
     TfrxPage* kept = isDialog ? static_cast<TfrxPage*>(dialogPage.get()) : reportPage.get();
@@ -104,6 +118,7 @@ void ReadPage(TfrxConvertState& state) {
     else
         Adopt(std::move(reportPage), &state.Report);
     if (kept->Name().empty()) kept->CreateUniqueName();
+    LogCreated(state, *kept);
 }
 
 void ReadReportInfo(TfrxConvertState& state) {

@@ -1,0 +1,61 @@
+#pragma once
+// What a conversion did, record by record, for users who must see what a
+// migration skipped or mended. Nothing is built when nobody listens.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace frx {
+
+struct PageLogFields {
+    int PaperSize = 0;
+    double PaperWidth = 0, PaperHeight = 0;  // millimetres
+    double Margins[4] = {0, 0, 0, 0};        // left, top, right, bottom, millimetres
+    bool Landscape = false;
+    bool Dialog = false;
+};
+
+struct ViewLogFields {
+    std::string Name;
+    std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;  // FR2 pixels
+    int Flags = 0;
+    int FrameTyp = 0;  // the band type for bands
+    double FrameWidth = 0;
+    std::int32_t FrameColor = 0;
+    int FrameStyle = 0;
+    std::int32_t FillColor = 0;
+    std::vector<std::string> Text;    // decoded with the conversion's ANSI code page
+    std::vector<std::string> Script;
+};
+
+struct RecordLogEntry {
+    enum class Outcome { Read, Created, Skipped, Error };
+
+    std::uint64_t Offset = 0;   // of the record-type byte
+    int Type = 0;
+    std::string ClassName;      // add-in records
+    int PageIndex = -1;         // object records
+    bool HasView = false;
+    ViewLogFields View;
+    bool HasPage = false;
+    PageLogFields Page;
+    Outcome Result = Outcome::Read;
+    std::vector<std::string> Created;  // "TfrxMemoView Memo1"
+    std::string Error;                 // the error the record loop recovered from
+    std::vector<std::string> Notes;    // renames and other mends
+};
+
+class ConvertLog {
+public:
+    virtual ~ConvertLog() = default;
+    virtual void Record(const RecordLogEntry& entry) = 0;
+};
+
+// Keeps every entry.
+class ConvertLogList : public ConvertLog {
+public:
+    void Record(const RecordLogEntry& entry) override { Entries.push_back(entry); }
+    std::vector<RecordLogEntry> Entries;
+};
+
+}  // namespace frx

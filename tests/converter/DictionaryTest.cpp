@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "converter/Convert.h"
+#include "fr3model/Report.h"
+#include "support/Fr2Builder.h"
+
+namespace frx {
+namespace {
+
+using test::Fr2Builder;
+
+struct Var {
+    std::string Name;
+    std::string Value;
+    bool Null = false;
+    bool operator==(const Var&) const = default;
+};
+
+std::vector<Var> Variables(const TfrxReport& report) {
+    std::vector<Var> out;
+    for (const auto& v : report.Variables)
+        out.push_back({v->Name, v->Value.ToText(), v->Value.IsEmpty()});
+    return out;
+}
+
+Fr2Builder Header(int version) {
+    Fr2Builder b(version);
+    b.Byte(static_cast<std::uint8_t>(version)).Word(0).Word(0).FRString("x");
+    return b;
+}
+
+void NewList(Fr2Builder& b, const std::vector<std::pair<std::string, std::string>>& entries) {
+    b.Int(static_cast<std::int32_t>(entries.size()));
+    for (const auto& [name, value] : entries) b.CountedString(name).CountedString(value);
+}
+
+std::vector<Var> Convert(const Fr2Builder& b) {
+    TfrxReport report;
+    report.Variables.SetVariable("Stale", TVariant("1"));
+    const auto data = b.Data();
+    ConvertFR2Report(report, data, {});
+    return Variables(report);
+}
+
+TEST(Dictionary, NewLayoutKeepsCategoryNames) {
+    Fr2Builder b = Header(25);
+    b.Byte(254).Word(0xFFFF);
+    NewList(b, {{" Totals", ""}, {"Sum", "[Sum([Price])]"}});
+    NewList(b, {{"alias", "x"}});
+    NewList(b, {});
+    EXPECT_EQ(Convert(b), (std::vector<Var>{{" Totals", ""}, {"Sum", "[Sum([Price])]"}}));
+}
+
+TEST(Dictionary, NewLayoutWithoutCategoryGetsPrefixesToggled) {
+    Fr2Builder b = Header(25);
+    b.Byte(254).Word(0xFFFE);
+    NewList(b, {{"A", "1"}, {"B", "2"}});
+    NewList(b, {});
+    NewList(b, {});
+    EXPECT_EQ(Convert(b), (std::vector<Var>{{" A", "1"}, {" B", "2"}}));
+}
+
+TEST(Dictionary, EmptyNewLayoutEmptiesVariables) {
+    Fr2Builder b = Header(25);
+    b.Byte(254).Word(0xFFFF);
+    NewList(b, {});
+    NewList(b, {});
+    NewList(b, {});
+    EXPECT_TRUE(Convert(b).empty());
+}
+
+void Alias(Fr2Builder& b, std::uint8_t kind, std::int32_t index, std::string_view s1, std::string_view s2,
+           std::string_view s3) {
+    b.Byte(kind).Int(index);
+    for (std::string_view s : {s1, s2, s3}) b.Byte(static_cast<std::uint8_t>(s.size())).Bytes(s);
+}
+
+TEST(Dictionary, OldLayoutResolvesAliases) {
+    Fr2Builder b = Header(22);
+    b.Byte(254).Int(4);
+    Alias(b, 1, 0, "D", "F", "A");
+    Alias(b, 2, 8, "", "", "Pages");
+    Alias(b, 2, 1, "", "[Qty]*2", "Expr");
+    Alias(b, 2, 42, "", "", "Odd");
+    b.FRMemo({"C", " A", " Pages", " Expr", " Odd", " Missing"});
+    EXPECT_EQ(Convert(b), (std::vector<Var>{{" C", ""},
+                                            {"A", "D.\"F\""},
+                                            {"Pages", "TOTALPAGES"},
+                                            {"Expr", "[Qty]*2"},
+                                            {"Odd", ""},
+                                            {"Missing", "", true}}));
+}
+
+TEST(Dictionary, TruncatedOldLayoutEndsConversion) {
+    Fr2Builder b = Header(22);
+    b.Byte(254).Word(3);
+    EXPECT_THROW(Convert(b), std::exception);
+}
+
+TEST(Dictionary, HugeCountFailsOnReadNotOnAllocation) {
+    Fr2Builder b = Header(25);
+    b.Byte(254).Word(0xFFFF).Int(0x7FFFFFFF);
+    EXPECT_THROW(Convert(b), std::exception);
+}
+
+}  // namespace
+}  // namespace frx
