@@ -46,7 +46,11 @@ private:
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the target, so the rename never crosses file systems.
+    std::string tempName = ".";
+    tempName += target.filename().string();
+    tempName += ".XXXXXX";
+    std::string pattern = (folder / tempName).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) Fail(target, errno);
     TempFile temp(pattern, fd);

@@ -1,0 +1,73 @@
+// Throughput of converting and writing the real templates of the shared corpus.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "converter/Convert.h"
+#include "fr3model/Report.h"
+#include "fr3xml/ReportSaving.h"
+#include "fr3xml/XmlEscape.h"
+
+namespace {
+
+struct Template {
+    std::vector<std::uint8_t> Bytes;
+    int CodePage;
+};
+
+const std::vector<Template>& Templates() {
+    static const std::vector<Template> all = [] {
+        std::vector<Template> out;
+        const std::filesystem::path dir = FRF2FR3_CORPUS_DIR;
+        std::ifstream tsv(dir / "SOURCES.tsv");
+        std::string line;
+        std::getline(tsv, line);
+        while (std::getline(tsv, line)) {
+            std::istringstream fields(line);
+            std::string name, version, codePage;
+            std::getline(fields, name, '\t');
+            std::getline(fields, version, '\t');
+            std::getline(fields, codePage, '\t');
+            std::ifstream in(dir / name, std::ios::binary);
+            out.push_back({{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, std::stoi(codePage)});
+        }
+        return out;
+    }();
+    return all;
+}
+
+void BM_ConvertAndWriteCorpus(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const Template& t : Templates()) {
+            frx::ConvertOptions options;
+            options.AnsiCodePage = t.CodePage;
+            options.Clock = [] { return 45000.0; };
+            frx::TfrxReport report;
+            try {
+                frx::ConvertFR2Report(report, t.Bytes, options);
+            } catch (const std::exception&) {
+                // A template that cannot be converted still costs its reading time.
+            }
+            benchmark::DoNotOptimize(frx::SaveReportToString(report));
+            bytes += t.Bytes.size();
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_ConvertAndWriteCorpus)->Unit(benchmark::kMillisecond);
+
+void BM_EscapeLongValue(benchmark::State& state) {
+    std::string value;
+    for (int i = 0; i < 200; ++i) value += "[Sum(<Price> & \"Qty\")]\r\n小计 ";
+    for (auto _ : state) benchmark::DoNotOptimize(frx::frxEscapeXML(value));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * value.size()));
+}
+BENCHMARK(BM_EscapeLongValue);
+
+}  // namespace
