@@ -33,10 +33,9 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsSurrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
 
-// Decodes one code point at s[i] and advances i; a malformed sequence (bad lead,
-// missing continuation, overlong form, surrogate, above U+10FFFF) consumes one
-// byte and yields U+FFFD.
-char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
+}  // namespace
+
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     const unsigned char lead = static_cast<unsigned char>(s[i]);
     if (lead < 0x80) {
         ++i;
@@ -81,13 +80,12 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
     i += extra + 1;
     return cp;
 }
-}  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t cp = DecodeUtf8(utf8, i);
+        const char32_t cp = NextCodePoint(utf8, i);
         if (cp >= 0x10000) {
             out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
             out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));

@@ -17,6 +17,10 @@ std::size_t Utf16Length(std::string_view utf8);
 // can be written.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
+// Decodes the code point at `pos` and advances it; a malformed sequence (bad lead,
+// missing continuation, overlong form, surrogate, above U+10FFFF) consumes one
+// byte and yields U+FFFD.
+char32_t NextCodePoint(std::string_view s, std::size_t& pos);
 // Appends the UTF-8 form of a code point (U+FFFD for surrogates and values above U+10FFFF).
 void AppendUtf8(std::string& out, char32_t codePoint);
 
