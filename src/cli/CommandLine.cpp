@@ -1,0 +1,111 @@
+#include "cli/CommandLine.h"
+
+#include <charconv>
+#include <exception>
+#include <utility>
+
+#include "platform/CodePage.h"
+
+namespace frx {
+
+namespace {
+
+ParsedCommandLine Parsed(CliCommand command) {
+    ParsedCommandLine result;
+    result.Command = command;
+    return result;
+}
+
+ParsedCommandLine BadUsage(std::string problem) {
+    ParsedCommandLine result = Parsed(CliCommand::BadUsage);
+    result.Problem = std::move(problem);
+    return result;
+}
+
+bool IsHelpOption(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+struct CodePageArgument {
+    int CodePage = 0;
+    std::string Problem;  // empty when the page can be used
+};
+
+CodePageArgument ParseCodePage(const std::string& text) {
+    CodePageArgument result;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, result.CodePage);
+    if (text.empty() || text.front() == '-' || ec != std::errc() || ptr != end) {
+        result.Problem = "--codepage needs a code page number, not \"" + text + "\"";
+        return result;
+    }
+    // The decoder knows which pages exist and whether this system can convert them.
+    try {
+        CodePageDecoder decoder(result.CodePage);
+    } catch (const std::exception& e) {
+        result.Problem = e.what();
+    }
+    return result;
+}
+
+ParsedCommandLine ParseConvert(std::span<const std::string> args) {
+    ParsedCommandLine result = Parsed(CliCommand::Convert);
+    bool onlyPaths = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (onlyPaths || arg.size() < 2 || arg.front() != '-') {
+            result.Paths.emplace_back(arg);
+        } else if (arg == "--") {
+            onlyPaths = true;
+        } else if (IsHelpOption(arg)) {
+            return Parsed(CliCommand::Help);
+        } else if (arg == "-o" || arg == "--codepage") {
+            if (i + 1 == args.size()) return BadUsage(arg + " needs a value");
+            const std::string& value = args[++i];
+            if (arg == "-o") {
+                if (result.OutputDir) return BadUsage("-o is given twice");
+                if (value.empty()) return BadUsage("-o needs a folder name");
+                result.OutputDir = value;
+            } else {
+                if (result.AnsiCodePage) return BadUsage("--codepage is given twice");
+                const CodePageArgument codePage = ParseCodePage(value);
+                if (!codePage.Problem.empty()) return BadUsage(codePage.Problem);
+                result.AnsiCodePage = codePage.CodePage;
+            }
+        } else {
+            return BadUsage("unknown option " + arg);
+        }
+    }
+    if (result.Paths.empty()) return BadUsage("convert needs at least one file or folder");
+    return result;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
+    if (args.empty()) return BadUsage("no command given");
+    const std::string& command = args.front();
+    if (IsHelpOption(command)) return Parsed(CliCommand::Help);
+    if (command == "--version") return Parsed(CliCommand::Version);
+    if (command == "convert") return ParseConvert(args.subspan(1));
+    return BadUsage("unknown command " + command);
+}
+
+std::string UsageText() {
+    return "Usage: frf2fr3 convert PATH... [-o DIR] [--codepage N]\n"
+           "       frf2fr3 --help | --version\n"
+           "\n"
+           "Converts FR2 report templates (.frf) into FR3 templates (.fr3).\n"
+           "Each PATH is an .frf file or a folder, whose .frf files are converted\n"
+           "(not those of its subfolders). A target is written beside its source,\n"
+           "or into DIR with -o (created when missing).\n"
+           "\n"
+           "  -o DIR         write the .fr3 files into DIR\n"
+           "  --codepage N   Windows code page of the templates' text (e.g. 1251);\n"
+           "                 by default it follows the locale\n"
+           "  --             treat every later argument as a PATH\n"
+           "\n"
+           "Prints \"ok\" or \"failed\" per file and a count; exits 0 when every file\n"
+           "converted, 1 when any failed, 2 on bad usage. With SOURCE_DATE_EPOCH set,\n"
+           "reports are dated at that time so repeated runs give identical files.\n";
+}
+
+}  // namespace frx

@@ -1,0 +1,28 @@
+#pragma once
+// The command's arguments, parsed into plain data without touching the files.
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace frx {
+
+enum class CliCommand { Convert, Help, Version, BadUsage };
+
+struct ParsedCommandLine {
+    CliCommand Command = CliCommand::BadUsage;
+    // Why the arguments were rejected, for BadUsage.
+    std::string Problem;
+    // For Convert: the files and folders in the order given.
+    std::vector<std::filesystem::path> Paths;
+    std::optional<std::filesystem::path> OutputDir;
+    std::optional<int> AnsiCodePage;
+};
+
+// `args` are the arguments after the program name.
+ParsedCommandLine ParseCommandLine(std::span<const std::string> args);
+
+std::string UsageText();
+
+}  // namespace frx

@@ -1,0 +1,118 @@
+#include "cli/ConversionPlan.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <system_error>
+#include <utility>
+
+namespace frx {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasFrfExtension(const fs::path& path) {
+    const std::string extension = path.extension().string();
+    if (extension.size() != 4 || extension[0] != '.') return false;
+    return std::equal(extension.begin() + 1, extension.end(), "frf",
+                      [](char c, char lower) { return c == lower || c == lower - 'a' + 'A'; });
+}
+
+PlannedConversion Convertible(fs::path source) { return {std::move(source), {}, {}}; }
+
+PlannedConversion Failed(fs::path source, std::string problem) {
+    return {std::move(source), {}, std::move(problem)};
+}
+
+std::string NotAFileProblem(const fs::file_status& status, const std::error_code& error) {
+    if (status.type() == fs::file_type::not_found) return "no such file or folder";
+    if (status.type() == fs::file_type::none) return error.message();
+    return "neither a file nor a folder";
+}
+
+// A folder's ".frf" files in name order; its subfolders are left alone.
+void AddFolder(const fs::path& folder, std::vector<PlannedConversion>& plan) {
+    std::vector<std::pair<fs::path, PlannedConversion>> found;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& source = it->path();
+        if (!HasFrfExtension(source)) continue;
+        std::error_code statusError;
+        const fs::file_status status = fs::status(source, statusError);
+        if (fs::is_directory(status)) continue;
+        found.emplace_back(source.filename(), fs::is_regular_file(status)
+                                                  ? Convertible(source)
+                                                  : Failed(source, NotAFileProblem(status, statusError)));
+    }
+    if (error) {
+        plan.push_back(Failed(folder, "cannot list the folder: " + error.message()));
+        return;
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [name, planned] : found) plan.push_back(std::move(planned));
+}
+
+void AddPath(const fs::path& path, std::vector<PlannedConversion>& plan) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_directory(status))
+        AddFolder(path, plan);
+    else if (!fs::is_regular_file(status))
+        plan.push_back(Failed(path, NotAFileProblem(status, error)));
+    else if (!HasFrfExtension(path))
+        plan.push_back(Failed(path, "not an .frf file"));
+    else
+        plan.push_back(Convertible(path));
+}
+
+fs::path TargetFor(const fs::path& source, const std::optional<fs::path>& outputDir) {
+    fs::path name = source.filename();
+    name.replace_extension(".fr3");
+    return (outputDir ? *outputDir : source.parent_path()) / name;
+}
+
+// The file a path stands for, however it was spelled.
+fs::path Identity(const fs::path& path) {
+    std::error_code error;
+    fs::path canonical = fs::weakly_canonical(path, error);
+    return error ? fs::absolute(path, error).lexically_normal() : canonical;
+}
+
+void DropRepeatedSources(std::vector<PlannedConversion>& plan) {
+    std::set<fs::path> seen;
+    std::erase_if(plan, [&](const PlannedConversion& planned) {
+        return planned.Problem.empty() && !seen.insert(Identity(planned.Source)).second;
+    });
+}
+
+// Sources sharing a target all fail: converting one would silently lose the other.
+void RejectSharedTargets(std::vector<PlannedConversion>& plan) {
+    std::map<fs::path, std::vector<PlannedConversion*>> byTarget;
+    for (PlannedConversion& planned : plan)
+        if (planned.Problem.empty()) byTarget[Identity(planned.Target)].push_back(&planned);
+    for (const auto& [target, sharing] : byTarget) {
+        if (sharing.size() < 2) continue;
+        for (PlannedConversion* planned : sharing) {
+            std::string others;
+            for (const PlannedConversion* other : sharing)
+                if (other != planned) others += (others.empty() ? "" : ", ") + other->Source.string();
+            planned->Problem = "same target " + planned->Target.string() + " as " + others;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<PlannedConversion> PlanConversions(std::span<const fs::path> paths,
+                                               const std::optional<fs::path>& outputDir) {
+    std::vector<PlannedConversion> plan;
+    for (const fs::path& path : paths) AddPath(path, plan);
+    DropRepeatedSources(plan);
+    for (PlannedConversion& planned : plan)
+        if (planned.Problem.empty()) planned.Target = TargetFor(planned.Source, outputDir);
+    RejectSharedTargets(plan);
+    return plan;
+}
+
+}  // namespace frx

@@ -1,0 +1,25 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "cli/ConversionRun.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const frx::ParsedCommandLine command = frx::ParseCommandLine(args);
+    switch (command.Command) {
+        case frx::CliCommand::Help:
+            std::cout << frx::UsageText();
+            return 0;
+        case frx::CliCommand::Version:
+            std::cout << "frf2fr3 " FRF2FR3_VERSION "\n";
+            return 0;
+        case frx::CliCommand::Convert:
+            return frx::RunConvertCommand(command, std::cout, std::cerr);
+        case frx::CliCommand::BadUsage:
+            break;
+    }
+    std::cerr << "frf2fr3: " << command.Problem << "\n\n" << frx::UsageText();
+    return 2;
+}
