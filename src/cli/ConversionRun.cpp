@@ -19,6 +19,7 @@
 #include "converter/Convert.h"
 #include "fr3model/Report.h"
 #include "fr3xml/ReportSaving.h"
+#include "platform/LocaleCodePages.h"
 
 namespace frx {
 
@@ -31,7 +32,10 @@ constexpr unsigned kMaxThreads = 8;
 
 ConvertOptions OptionsFor(const ParsedCommandLine& command, std::ostream& err) {
     ConvertOptions options = DefaultConvertOptions();
-    if (command.AnsiCodePage) options.AnsiCodePage = *command.AnsiCodePage;
+    if (command.AnsiCodePage) {
+        options.AnsiCodePage = *command.AnsiCodePage;
+        options.OemCodePage = OemCodePageFor(options.AnsiCodePage);
+    }
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
         if (const auto seconds = ParseSourceDateEpoch(epoch))
             options.Clock = [now = UnixToDateTime(*seconds)] { return now; };

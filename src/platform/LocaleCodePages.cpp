@@ -36,7 +36,9 @@ constexpr std::array kLanguagePages = {
     LanguagePage{"th", 874},
 };
 
-int OemPageFor(int ansi) {
+}  // namespace
+
+int OemCodePageFor(int ansi) {
     switch (ansi) {
         case 1251: return 866;
         case 1250: return 852;
@@ -49,6 +51,8 @@ int OemPageFor(int ansi) {
         default: return ansi;  // the East Asian pages, 1258 and 874 serve as both
     }
 }
+
+namespace {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -85,7 +89,7 @@ LocaleCodePages CodePagesForLocale(std::string_view localeName) {
     const std::string territory =
         underscore == std::string_view::npos ? std::string() : Lower(localeName.substr(underscore + 1));
     const int ansi = AnsiPageFor(language, territory, Lower(modifier));
-    return {ansi, OemPageFor(ansi)};
+    return {ansi, OemCodePageFor(ansi)};
 }
 
 LocaleCodePages CodePagesFromEnvironment() {

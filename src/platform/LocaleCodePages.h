@@ -14,6 +14,9 @@ struct LocaleCodePages {
 // languages get the Western pages (1252, 850).
 LocaleCodePages CodePagesForLocale(std::string_view localeName);
 
+// The OEM code page that goes with an ANSI code page.
+int OemCodePageFor(int ansiCodePage);
+
 // The same for the first non-empty of LC_ALL, LC_CTYPE and LANG.
 LocaleCodePages CodePagesFromEnvironment();
 

@@ -129,7 +129,9 @@ TEST(Conversion, RecordsWithoutReaderAreSkippedByNextRecordPosition) {
     b.Int(0).Bytes("opaque");
     b.PatchInt(offsetAt, static_cast<std::int32_t>(b.Size()));
     AddOpaqueRecord(b, 0, 9, "page 9 does not exist");  // recovered: bad page index
-    AddPage(b, {.Name = "Second"});
+    PageSpec second;
+    second.Name = "Second";
+    AddPage(b, second);
     Converted c = Convert(b);
     ASSERT_EQ(c.Report->PagesCount(), 2u);
     EXPECT_EQ(c.Report->Pages(1)->Name(), "Second");
@@ -183,7 +185,10 @@ TEST(Pages, MarginsConvertWithTruncationAndFallBackToPrinterMargins) {
 
 TEST(Pages, ColumnsWithGap) {
     Fr2Builder b = Header(25);
-    AddPage(b, {.Columns = 2, .ColGap = 36});
+    PageSpec p;
+    p.Columns = 2;
+    p.ColGap = 36;
+    AddPage(b, p);
     Converted c = Convert(b);
     auto* page = frxCast<TfrxReportPage>(c.Report->Pages(0));
     ASSERT_NE(page, nullptr);
@@ -193,7 +198,11 @@ TEST(Pages, ColumnsWithGap) {
 
 TEST(Pages, ExplicitSizeWinsOverPaperCodeAndLandscapeSwapsBeforeIt) {
     Fr2Builder b = Header(25);
-    AddPage(b, {.Size = 9, .Width = 2970, .Height = 2100, .Orientation = 1});
+    PageSpec p;
+    p.Width = 2970;
+    p.Height = 2100;
+    p.Orientation = 1;
+    AddPage(b, p);
     Converted c = Convert(b);
     auto* page = frxCast<TfrxReportPage>(c.Report->Pages(0));
     ASSERT_NE(page, nullptr);
@@ -216,7 +225,10 @@ TEST(Pages, OldPageGetsUniqueNameAndNoBin) {
 
 TEST(Pages, DialogPageKeepsItsNameAndWindowSettings) {
     Fr2Builder b = Header(25);
-    AddPage(b, {.PageType = 1, .Name = "Form1"});
+    PageSpec p;
+    p.PageType = 1;
+    p.Name = "Form1";
+    AddPage(b, p);
     Converted c = Convert(b);
     auto* dialog = frxCast<TfrxDialogPage>(c.Report->Pages(0));
     ASSERT_NE(dialog, nullptr);
