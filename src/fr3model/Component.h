@@ -17,6 +17,7 @@ namespace frx {
 class TfrxReport;
 class TfrxPage;
 class TfrxXMLItem;
+class TfrxAttributeReader;
 
 enum TfrxComponentStyle {
     csContainer = 1,
@@ -92,12 +93,17 @@ public:
     // The memo's text, written as its "Text" attribute after the published
     // properties; none for other components.
     virtual const TStringList* TextAttribute() const { return nullptr; }
+    // The reading side of TextAttribute: the value of a "Text" attribute.
+    virtual void SetTextAttribute(std::string_view) {}
 
     // Destroys every child.
     virtual void Clear();
     // Nested elements written instead of PropData by components marked
     // csHandlesNestedProperties.
     virtual void WriteNestedProperties(TfrxXMLItem&) const {}
+    // The reading side: a nested element of this component's element. Returns
+    // false when it is none of the component's own.
+    virtual bool ReadNestedProperty(const TfrxXMLItem&, TfrxAttributeReader&) { return false; }
 
 protected:
     void IncludeStyle(int flags) { FComponentStyle |= flags; }

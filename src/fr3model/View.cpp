@@ -2,6 +2,7 @@
 
 #include "fr3model/DataSet.h"
 #include "fr3model/PropTable.h"
+#include "fr3model/TextUtil.h"
 
 namespace frx {
 
@@ -58,7 +59,9 @@ void TfrxView::SetDataSetName(std::string v) {
 
 void TfrxView::SetURL(std::string v) {
     if (v.empty()) return;
-    auto rest = [&v] { return v.substr(1, 255); };
+    // At most 255 characters after the marker, counted in UTF-16 units as the
+    // format counts them; cutting bytes could split a character.
+    auto rest = [&v] { return Utf16ToUtf8(Utf8ToUtf16(std::string_view(v).substr(1)).substr(0, 255)); };
     if (v[0] == '@') {
         FHyperlink.Kind = TfrxHyperlinkKind::hkPageNumber;
         FHyperlink.Value = rest();

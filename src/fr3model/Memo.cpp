@@ -1,0 +1,133 @@
+#include "fr3model/Memo.h"
+
+#include "fr3model/CheckedRef.h"
+#include "fr3model/DataSet.h"
+#include "fr3model/PropTable.h"
+#include "fr3model/TextUtil.h"
+#include "fr3xml/AttributeReader.h"
+#include "fr3xml/CollectionWriter.h"
+#include "fr3xml/XmlItem.h"
+
+namespace frx {
+
+FRX_ENUM_INFO(kHAlignInfo, "haLeft", "haRight", "haCenter", "haBlock");
+FRX_ENUM_INFO(kVAlignInfo, "vaTop", "vaBottom", "vaCenter");
+
+namespace {
+// True when the text has a character other than blanks and control characters.
+bool HasContent(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) > ' ') return true;
+    return false;
+}
+}  // namespace
+
+using C = TfrxComponent;
+using V = TfrxView;
+using M = TfrxCustomMemoView;
+
+const ClassInfo& TfrxCustomMemoView::StaticClassInfo() {
+    static const PropInfo props[] = {
+        Bool<&M::FirstParaBreak>("FirstParaBreak", false),
+        Bool<&M::LastParaBreak>("LastParaBreak", false),
+        Int<&M::Cursor>("Cursor", 0),
+        Str<&M::TagStr>("TagStr"),
+        Str<&V::URL, &V::SetURL>("URL", kStoredNever),
+    };
+    static const ClassInfo info("TfrxCustomMemoView", &TfrxStretcheable::StaticClassInfo(), props);
+    return info;
+}
+
+const ClassInfo& TfrxMemoView::StaticClassInfo() {
+    static const PropInfo props[] = {
+        Bool<&M::AutoWidth>("AutoWidth", false),
+        Bool<&M::AllowExpressions>("AllowExpressions", true),
+        Bool<&M::AllowHTMLTags>("AllowHTMLTags", false),
+        Enum<&M::BrushStyle, &M::SetBrushStyle>("BrushStyle", kBrushStyleInfo, {}, kStoredNever),
+        Float<&M::CharSpacing>("CharSpacing", StoredIf<&M::IsCharSpacingStored>()),
+        Bool<&M::Clipped>("Clipped", true),
+        Int<&M::Color, &M::SetColor>("Color", {}, kStoredNever),
+        Str<&V::DataField>("DataField"),
+        CheckedRef<&V::DataSet, &V::SetDataSet>("DataSet"),
+        Str<&V::DataSetName, &V::SetDataSetName>("DataSetName"),
+        Nested<&M::DisplayFormat, &M::SetDisplayFormat>("DisplayFormat", StoredIf<&M::IsDisplayFormatStored>()),
+        Str<&M::ExpressionDelimiters>("ExpressionDelimiters", StoredIf<&M::IsExpressionDelimitersStored>()),
+        CheckedRef<&M::FlowTo, &M::SetFlowTo>("FlowTo"),
+        Nested<static_cast<const TFont& (C::*)() const>(&C::Font), &C::SetFont>("Font",
+                                                                                 StoredIf<&C::IsFontStored>()),
+        Nested<static_cast<const TfrxFrame& (V::*)() const>(&V::Frame), &V::SetFrame>("Frame"),
+        Enum<&V::FillType, &V::SetFillType>("FillType", kFillTypeInfo, 0),
+        Nested<static_cast<const TfrxCustomFill& (V::*)() const>(&V::Fill), &V::SetFill>("Fill"),
+        Float<&M::GapX>("GapX", StoredIf<&M::IsGapXStored>()),
+        Float<&M::GapY>("GapY", StoredIf<&M::IsGapYStored>()),
+        Enum<&M::HAlign>("HAlign", kHAlignInfo, 0),
+        Bool<&M::HideZeros>("HideZeros", false),
+        Nested<&M::Highlight, &M::SetHighlight>("Highlight", StoredIf<&M::IsHighlightStored>()),
+        Float<&M::LineSpacing>("LineSpacing", StoredIf<&M::IsLineSpacingStored>()),
+        // Written as the Text attribute instead.
+        Strings<static_cast<const TStringList& (M::*)() const>(&M::Memo), &M::SetMemo>("Memo", kStoredNever),
+        Float<&M::ParagraphGap>("ParagraphGap", StoredIf<&M::IsParagraphGapStored>()),
+        Bool<&C::ParentFont, &C::SetParentFont>("ParentFont", true),
+        Int<&M::Rotation, &M::SetRotation>("Rotation", 0),
+        Bool<&M::RTLReading>("RTLReading", false),
+        Str<&M::Style>("Style"),
+        Bool<&M::SuppressRepeated>("SuppressRepeated", false),
+        Bool<&M::Underlines>("Underlines", false),
+        Bool<&M::UseDefaultCharset>("UseDefaultCharset", false),
+        Bool<&M::WordBreak>("WordBreak", false),
+        Bool<&M::WordWrap>("WordWrap", true),
+        Bool<&M::Wysiwyg>("Wysiwyg", true),
+        Enum<&M::VAlign>("VAlign", kVAlignInfo, 0),
+    };
+    static const ClassInfo info("TfrxMemoView", &TfrxCustomMemoView::StaticClassInfo(), props,
+                                &CreateComponent<TfrxMemoView>);
+    return info;
+}
+
+TfrxCustomMemoView::TfrxCustomMemoView(TfrxComponent* owner) : TfrxStretcheable(owner) {
+    IncludeStyle(csHandlesNestedProperties);
+    ExcludeStyle(csDefaultDiff);
+}
+
+TBrushStyle TfrxCustomMemoView::BrushStyle() const {
+    if (const TfrxBrushFill* brush = FillHolder().Brush()) return brush->Style;
+    return TBrushStyle::bsClear;
+}
+
+void TfrxCustomMemoView::SetBrushStyle(TBrushStyle v) {
+    if (TfrxBrushFill* brush = FillHolder().Brush()) brush->Style = v;
+}
+
+TfrxFormat& TfrxCustomMemoView::DisplayFormat() const {
+    if (FFormats.Count() == 0) FFormats.Add();
+    return FFormats[0];
+}
+
+TfrxHighlight& TfrxCustomMemoView::Highlight() const {
+    if (FHighlights.Count() == 0) FHighlights.Add();
+    return FHighlights[0];
+}
+
+bool TfrxCustomMemoView::IsHighlightStored() const {
+    // A condition of blanks only highlights nothing.
+    return FHighlights.Count() == 1 && HasContent(FHighlights[0].Condition);
+}
+
+void TfrxCustomMemoView::WriteNestedProperties(TfrxXMLItem& item) const {
+    if (FFormats.Count() >= 2) frxSaveCollection(FFormats, "Formats", item, this);
+    if (FHighlights.Count() >= 2) frxSaveCollection(FHighlights, "Highlights", item, this);
+}
+
+bool TfrxCustomMemoView::ReadNestedProperty(const TfrxXMLItem& item, TfrxAttributeReader& reader) {
+    if (SameTextAscii(item.Name, "Formats")) {
+        reader.ReadCollection(FFormats, item);
+        return true;
+    }
+    if (SameTextAscii(item.Name, "Highlights")) {
+        reader.ReadCollection(FHighlights, item);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace frx

@@ -1,0 +1,48 @@
+#include "fr3xml/Assign.h"
+
+#include "fr3model/Component.h"
+#include "fr3model/Report.h"
+#include "fr3xml/Serializer.h"
+#include "fr3xml/XmlItem.h"
+
+namespace frx {
+
+namespace {
+
+// Marks a component as being read for the time of a scope.
+class LoadingScope {
+public:
+    explicit LoadingScope(TfrxComponent& c) : FComponent(c), FWas(c.IsLoading()) { c.SetLoading(true); }
+    ~LoadingScope() { FComponent.SetLoading(FWas); }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    TfrxComponent& FComponent;
+    bool FWas;
+};
+
+}  // namespace
+
+std::vector<AttributeProblem> AssignComponent(TfrxComponent& target, const TfrxComponent& source) {
+    TfrxXMLItem element;
+    TfrxXMLSerializer serializer(source.Report());
+    serializer.SerializeDefaultValues = true;
+    serializer.HandleNestedProperties = true;
+    serializer.WriteRootComponent(source, false, element);  // the root element carries no Name
+
+    LoadingScope loading(target);
+    target.Clear();
+    TfrxAttributeReader reader([&target](std::string_view name) -> TfrxComponent* {
+        const TfrxReport* report = target.Report();
+        return report ? report->FindObject(name) : nullptr;
+    });
+    reader.ReadAttributes(target, element.Text);
+    for (int i = 0; i < element.Count(); ++i) {
+        const TfrxXMLItem& nested = element.Items(i);
+        if (!target.ReadNestedProperty(nested, reader)) reader.AddProblem(nested.Name, {}, "unknown element");
+    }
+    return reader.Problems();
+}
+
+}  // namespace frx
