@@ -82,7 +82,8 @@ T FromValue(const PropValue& v) {
     } else if constexpr (std::is_same_v<B, TVariant>) {
         return v.AsVariant();
     } else if constexpr (std::is_pointer_v<B>) {
-        return static_cast<B>(v.AsObject());
+        // A file may name a component of another class: that reads as none.
+        return frxCast<std::remove_cv_t<std::remove_pointer_t<B>>>(v.AsObject());
     } else {
         // Setters of nested objects take a const reference to the source object.
         static_assert(std::is_base_of_v<TfrxPersistent, B>, "unsupported property type");
