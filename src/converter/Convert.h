@@ -8,6 +8,7 @@
 namespace frx {
 
 class ConvertLog;
+class GlobalComponents;
 class TfrxReport;
 
 struct ConvertOptions {
@@ -23,6 +24,8 @@ struct ConvertOptions {
     } PrinterMargins;
     // Receives one entry per record; none by default.
     ConvertLog* Log = nullptr;
+    // The application whose components FR2 expressions name; none by default.
+    const GlobalComponents* Globals = nullptr;
 };
 
 // Options whose code pages follow the user's locale.

@@ -1,0 +1,15 @@
+#include "converter/NameScope.h"
+
+#include "converter/ConvertState.h"
+
+namespace frx {
+
+NameScope ReportNameScope(const TfrxReport& report, const GlobalComponents& globals) {
+    return NameScope{globals, globals.ReportOwner(report)};
+}
+
+NameScope NameScopeOf(const TfrxConvertState& state) {
+    return ReportNameScope(state.Report, GlobalsOf(state.Options));
+}
+
+}  // namespace frx
