@@ -8,6 +8,7 @@
 
 #include "fr3model/Filer.h"
 #include "fr3model/PropTable.h"
+#include "fr3model/References.h"
 #include "fr3model/Report.h"
 #include "fr3model/TextUtil.h"
 
@@ -30,10 +31,9 @@ DataSetRegistry& Registry() {
 FRX_ENUM_INFO(kRangeBeginInfo, "rbFirst", "rbCurrent");
 FRX_ENUM_INFO(kRangeEndInfo, "reLast", "reCurrent", "reCount");
 
-std::string Trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1));
+// Blanks in the platform's sense: spaces and control characters.
+bool IsBlank(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
 }  // namespace
@@ -46,6 +46,15 @@ const ClassInfo& TfrxDialogComponent::StaticClassInfo() {
 TfrxDialogComponent::TfrxDialogComponent(TfrxComponent* owner) : TfrxReportComponent(owner) {
     SetWidth(28);
     SetHeight(28);
+}
+
+// The report the component sits in and the report that owns it are searched;
+// while a report tears its tree down the component is already out of the tree,
+// so only the report's own references are visited.
+TfrxDialogComponent::~TfrxDialogComponent() {
+    TfrxComponent* report = Report();
+    if (report) frxClearReferencesTo(*report, *this);
+    if (Owner() && Owner() != report) frxClearReferencesTo(*Owner(), *this);
 }
 
 void TfrxDialogComponent::DefineProperties(TFiler& filer) {
@@ -71,7 +80,7 @@ const ClassInfo& TfrxDataSet::StaticClassInfo() {
     return info;
 }
 
-TfrxDataSet::TfrxDataSet(TfrxComponent* owner) : TfrxDialogComponent(owner) {
+TfrxDataSet::TfrxDataSet(TfrxComponent* owner) : TfrxDialogComponent(owner), FOwningReport(Owner()) {
     DataSetRegistry& r = Registry();
     std::lock_guard guard(r.Lock);
     r.Items.push_back(this);
@@ -83,28 +92,35 @@ TfrxDataSet::~TfrxDataSet() {
     std::erase(r.Items, this);
 }
 
-void TfrxDataSet::SetName(std::string value) {
-    TfrxDialogComponent::SetName(std::move(value));
-    if (FUserName.empty()) FUserName = Name();
-}
-
-void TfrxDataSet::SetUserName(std::string value) {
-    if (Trimmed(value).empty()) throw std::invalid_argument("无效属性值");
+void TfrxDataSet::StoreUserName(std::string value) {
+    std::lock_guard guard(Registry().Lock);
     FUserName = std::move(value);
 }
 
-TfrxDataSet* frxFindDataSet(const TfrxComponent& asking, TfrxDataSet* current, std::string_view name) {
+void TfrxDataSet::SetName(std::string value) {
+    TfrxDialogComponent::SetName(std::move(value));
+    if (FUserName.empty()) StoreUserName(Name());
+}
+
+void TfrxDataSet::SetUserName(std::string value) {
+    if (IsBlank(value)) throw std::invalid_argument("无效属性值");
+    StoreUserName(std::move(value));
+}
+
+TfrxDataSet* frxFindDataSet(const TfrxReport* report, TfrxDataSet* current, std::string_view name) {
     if (name.empty()) return nullptr;
-    const TfrxReport* report = asking.Report();
     if (!report) return current;
     DataSetRegistry& r = Registry();
     std::lock_guard guard(r.Lock);
     for (TfrxDataSet* ds : r.Items) {
-        const TfrxReport* owner = ds->Report();
-        if (owner && owner != report) continue;
-        if (SameTextAscii(ds->UserName(), name)) return ds;
+        if (ds->FOwningReport && ds->FOwningReport != report) continue;
+        if (SameTextAscii(ds->FUserName, name)) return ds;
     }
     return current;
+}
+
+TfrxDataSet* frxFindDataSet(const TfrxComponent& asking, TfrxDataSet* current, std::string_view name) {
+    return frxFindDataSet(asking.Report(), current, name);
 }
 
 }  // namespace frx

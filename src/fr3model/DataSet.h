@@ -1,6 +1,6 @@
 #pragma once
 // Data components: dialog components (data sets and databases) and the
-// process-wide registry behind look-up of data sets by name.
+// process-wide registry behind the look-up of data sets by name.
 #include <string>
 #include <string_view>
 
@@ -8,15 +8,26 @@
 
 namespace frx {
 
+class TfrxReport;
+
 // Data sets and databases: a fixed 28 x 28 size, and a position written as the
-// defined properties "pLeft" and "pTop".
+// defined properties "pLeft" and "pTop". Bands, views, pages, other data sets
+// and the report refer to them by pointer; a destroyed one clears those
+// references in the report it belongs to (frxClearReferencesTo).
 class TfrxDialogComponent : public TfrxReportComponent {
     FRX_CLASS_INFO
 public:
     explicit TfrxDialogComponent(TfrxComponent* owner);
+    ~TfrxDialogComponent() override;
     void DefineProperties(TFiler& filer) override;
 };
 
+enum class TfrxRangeBegin { rbFirst, rbCurrent };
+enum class TfrxRangeEnd { reLast, reCurrent, reCount };
+
+// Every data set enters the process-wide registry on construction and leaves it
+// on destruction. Reports on other threads search the registry, so the user
+// name is only changed under the registry's lock.
 class TfrxDataSet : public TfrxDialogComponent {
     FRX_CLASS_INFO
 public:
@@ -27,21 +38,31 @@ public:
     void SetName(std::string value) override;
 
     bool Enabled = true;
-    int RangeBegin = 0;     // rbFirst, rbCurrent
-    int RangeEnd = 0;       // reLast, reCurrent, reCount
+    TfrxRangeBegin RangeBegin = TfrxRangeBegin::rbFirst;
+    TfrxRangeEnd RangeEnd = TfrxRangeEnd::reLast;
     int RangeEndCount = 0;
 
     // The name under which bands, views and expressions refer to the data set.
     const std::string& UserName() const { return FUserName; }
+    // Throws std::invalid_argument, keeping the old name, for a blank one.
     void SetUserName(std::string value);
 
 private:
+    friend TfrxDataSet* frxFindDataSet(const TfrxReport* report, TfrxDataSet* current, std::string_view name);
+    void StoreUserName(std::string value);
+
     std::string FUserName;
+    // The report that owned the data set when it was created; fixed, so that
+    // look-ups from other threads can compare it without touching the tree.
+    const TfrxComponent* FOwningReport;
 };
 
-// Looks a data set up by user name for `asking`: the first registered data set of
-// the same report with that name (case-insensitive); `current` when none matches,
-// when the name is empty gives none.
+// Looks a data set up by user name for a component of `report`: an empty name
+// gives none; without a report, `current`; otherwise the first registered data
+// set with that name (ASCII case-insensitive) that no other report owns, or
+// `current` when none matches.
+TfrxDataSet* frxFindDataSet(const TfrxReport* report, TfrxDataSet* current, std::string_view name);
+// The same for a component, which asks for the report it belongs to.
 TfrxDataSet* frxFindDataSet(const TfrxComponent& asking, TfrxDataSet* current, std::string_view name);
 
 }  // namespace frx

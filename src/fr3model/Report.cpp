@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "fr3model/CheckedRef.h"
+#include "fr3model/DataSet.h"
 #include "fr3model/Page.h"
 #include "fr3model/PropTable.h"
 #include "fr3xml/CollectionWriter.h"
@@ -13,8 +15,8 @@ const ClassInfo& TfrxReport::StaticClassInfo() {
     static const PropInfo props[] = {
         Str<&R::Version, &R::SetVersion>("Version"),
         Str<&R::ParentReport>("ParentReport"),
-        Ref<&R::DataSet>("DataSet"),
-        Str<&R::DataSetName>("DataSetName"),
+        CheckedRef<&R::DataSet, &R::SetDataSet>("DataSet"),
+        Str<&R::DataSetName, &R::SetDataSetName>("DataSetName"),
         Bool<&R::DotMatrixReport>("DotMatrixReport"),
         Nested<&R::EngineOptions>("EngineOptions"),
         Str<&R::IniFile>("IniFile"),
@@ -62,8 +64,7 @@ void TfrxReport::Clear() {
     PreviewOptions.Clear();
     PrintOptions.Clear();
     ReportOptions.Clear(Now());
-    DataSet = nullptr;
-    DataSetName.clear();
+    FDataSet.SetDataSet(nullptr);
     DotMatrixReport = false;
     ParentReport.clear();
     ScriptLanguage = "PascalScript";

@@ -6,6 +6,7 @@
 
 #include "fr3model/Component.h"
 #include "fr3model/DataSetItems.h"
+#include "fr3model/DataSetLink.h"
 #include "fr3model/ReportOptions.h"
 #include "fr3model/Variables.h"
 #include "platform/Clock.h"
@@ -37,8 +38,10 @@ public:
     std::string Version() const { return kVersion; }
     void SetVersion(const std::string&) {}  // always the model's own version
     std::string ParentReport;
-    TfrxComponent* DataSet = nullptr;
-    std::string DataSetName;
+    TfrxDataSet* DataSet() const { return FDataSet.DataSet(); }
+    void SetDataSet(TfrxDataSet* value) { FDataSet.SetDataSet(value); }
+    std::string DataSetName() const { return FDataSet.Name(); }
+    void SetDataSetName(std::string value) { FDataSet.SetName(*this, std::move(value)); }
     bool DotMatrixReport = false;
     TfrxEngineOptions EngineOptions;
     std::string IniFile = "\\Software\\Veda Rudevod";
@@ -56,12 +59,13 @@ public:
     std::string OnStopReport;
     std::string OnReportPrint;
 
-    TfrxReportDataSets DataSets;
+    TfrxReportDataSets DataSets{this};
     TfrxVariables Variables;
     std::vector<std::string> SystemVariables;
 
 private:
     TClock FClock;
+    TfrxDataSetLink FDataSet;
 };
 
 }  // namespace frx

@@ -1,0 +1,37 @@
+#include "fr3model/CustomDataset.h"
+
+#include "fr3model/CheckedRef.h"
+#include "fr3model/Database.h"
+#include "platform/DataAccess.h"
+
+namespace frx {
+
+using D = TfrxCustomDataset;
+const ClassInfo& TfrxCustomDataset::StaticClassInfo() {
+    static const PropInfo props[] = {
+        Str<&D::Filter, &D::SetFilter>("Filter"),
+        Bool<&D::Filtered, &D::SetFiltered>("Filtered", false),
+        CheckedRef<&D::Master, &D::SetMaster>("Master"),
+    };
+    static const ClassInfo info("TfrxCustomDataset", &TfrxDBDataset::StaticClassInfo(), props);
+    return info;
+}
+
+TfrxCustomDataset::TfrxCustomDataset(TfrxComponent* owner, std::unique_ptr<TDataAccessDataSet> wrapped)
+    : TfrxDBDataset(owner), FWrapped(std::move(wrapped)) {
+    SetDataSet(FWrapped.get());
+    CloseDataSource = true;
+}
+
+TfrxCustomDataset::~TfrxCustomDataset() = default;
+
+const std::string& TfrxCustomDataset::Filter() const { return FWrapped->Filter; }
+void TfrxCustomDataset::SetFilter(std::string value) { FWrapped->Filter = std::move(value); }
+bool TfrxCustomDataset::Filtered() const { return FWrapped->Filtered; }
+void TfrxCustomDataset::SetFiltered(bool value) { FWrapped->Filtered = value; }
+
+void TfrxCustomDataset::ConnectTo(TfrxCustomDatabase* database) {
+    FWrapped->Connection = database ? &database->Connection() : nullptr;
+}
+
+}  // namespace frx

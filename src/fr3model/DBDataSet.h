@@ -1,0 +1,43 @@
+#pragma once
+// Data sets over platform data sets: field aliases, opening and closing, and
+// the platform data set (or data source) they read.
+#include "fr3model/DataSet.h"
+#include "fr3model/StringList.h"
+#include "platform/DataAccess.h"
+
+namespace frx {
+
+class TfrxCustomDBDataSet : public TfrxDataSet {
+    FRX_CLASS_INFO
+public:
+    using TfrxDataSet::TfrxDataSet;
+
+    bool CloseDataSource = false;
+    // One line per field: the field name, "=", the alias.
+    TStringList FieldAliases;
+    bool OpenDataSource = true;
+};
+
+// Its platform references are written only for a data set outside any report:
+// within a report the data set is found by its user name.
+class TfrxDBDataset : public TfrxCustomDBDataSet {
+    FRX_CLASS_INFO
+public:
+    using TfrxCustomDBDataSet::TfrxCustomDBDataSet;
+
+    TDataAccessDataSet* DataSet() const { return FDataSet; }
+    // Clears DataSource.
+    void SetDataSet(TDataAccessDataSet* value);
+    TDataAccessSource* DataSource() const { return FDataSource; }
+    // Clears DataSet.
+    void SetDataSource(TDataAccessSource* value);
+    bool IsPlatformReferenceStored() const { return Report() == nullptr; }
+
+    bool BCDToCurrency = false;
+
+private:
+    TDataAccessDataSet* FDataSet = nullptr;
+    TDataAccessSource* FDataSource = nullptr;
+};
+
+}  // namespace frx

@@ -1,0 +1,30 @@
+#include "platform/DataAccess.h"
+
+namespace frx {
+
+const ClassInfo& TDataAccessDataSet::StaticClassInfo() {
+    static const ClassInfo info("TDataAccessDataSet", &TfrxComponent::StaticClassInfo(), {});
+    return info;
+}
+
+const ClassInfo& TDataAccessTable::StaticClassInfo() {
+    static const ClassInfo info("TDataAccessTable", &TDataAccessDataSet::StaticClassInfo(), {});
+    return info;
+}
+
+const ClassInfo& TDataAccessQuery::StaticClassInfo() {
+    static const ClassInfo info("TDataAccessQuery", &TDataAccessDataSet::StaticClassInfo(), {});
+    return info;
+}
+
+const ClassInfo& TDataAccessSource::StaticClassInfo() {
+    static const ClassInfo info("TDataAccessSource", &TfrxComponent::StaticClassInfo(), {});
+    return info;
+}
+
+void TDataAccessQuery::SetSQL(TStringList sql) {
+    FSQL = std::move(sql);
+    if (OnSQLChange) OnSQLChange();
+}
+
+}  // namespace frx

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "fr3model/Database.h"
+#include "fr3model/Page.h"
+#include "fr3model/PropTable.h"
+#include "fr3model/Report.h"
+#include "fr3model/Table.h"
+
+namespace frx {
+namespace {
+
+// A nested object holding a reference, as frames and fills hold their values.
+class TfrxTestLink : public TfrxPersistent {
+    FRX_CLASS_INFO
+public:
+    TfrxDataSet* Target = nullptr;
+};
+
+const ClassInfo& TfrxTestLink::StaticClassInfo() {
+    static const PropInfo props[] = {Ref<&TfrxTestLink::Target>("Target")};
+    static const ClassInfo info("TfrxTestLink", nullptr, props);
+    return info;
+}
+
+// A component referring to data sets directly and through a nested object;
+// its setter keeps a copy of the name, as the DataSet setters of views do.
+class TfrxTestHolder : public TfrxComponent {
+    FRX_CLASS_INFO
+public:
+    using TfrxComponent::TfrxComponent;
+
+    TfrxDataSet* DataSet() const { return FDataSet; }
+    void SetDataSet(TfrxDataSet* value) {
+        FDataSet = value;
+        CopiedName = value ? value->UserName() : "";
+    }
+    std::string CopiedName;
+    TfrxTestLink FLink;
+
+private:
+    TfrxDataSet* FDataSet = nullptr;
+};
+
+const ClassInfo& TfrxTestHolder::StaticClassInfo() {
+    static const PropInfo props[] = {
+        Ref<&TfrxTestHolder::DataSet, &TfrxTestHolder::SetDataSet>("DataSet"),
+        Nested<&TfrxTestHolder::FLink>("Link"),
+    };
+    static const ClassInfo info("TfrxTestHolder", &TfrxComponent::StaticClassInfo(), props);
+    return info;
+}
+
+struct DataSetReferences : ::testing::Test {
+    TfrxReport report;
+    TfrxDataPage* dataPage = new TfrxDataPage(&report);
+    TfrxReportPage* reportPage = new TfrxReportPage(&report);
+
+    TfrxIBXTable* NewTable(const char* name) {
+        auto* table = new TfrxIBXTable(dataPage);
+        table->SetName(name);
+        return table;
+    }
+};
+
+TEST_F(DataSetReferences, DestroyedDataSetLeavesNoReferenceBehind) {
+    TfrxIBXTable* gone = NewTable("Gone");
+    TfrxIBXTable* kept = NewTable("Kept");
+    auto* holder = new TfrxTestHolder(reportPage);
+    holder->SetDataSet(gone);
+    holder->FLink.Target = gone;
+    auto* other = new TfrxTestHolder(reportPage);
+    other->SetDataSet(kept);
+    kept->SetMaster(gone);
+    report.SetDataSet(gone);
+    report.DataSets.Add(gone);
+    report.DataSets.Add(kept);
+    report.DataSets.Add(gone);
+
+    delete gone;
+
+    EXPECT_EQ(holder->DataSet(), nullptr);
+    EXPECT_EQ(holder->CopiedName, "");  // cleared through the setter
+    EXPECT_EQ(holder->FLink.Target, nullptr);
+    EXPECT_EQ(other->DataSet(), kept);
+    EXPECT_EQ(kept->Master(), nullptr);
+    EXPECT_EQ(report.DataSet(), nullptr);
+    EXPECT_EQ(report.DataSetName(), "");
+    ASSERT_EQ(report.DataSets.Count(), 1u);
+    EXPECT_EQ(report.DataSets[0].DataSet(), kept);
+}
+
+TEST_F(DataSetReferences, DataSetTakenOutOfTheTreeStillClearsItsReport) {
+    TfrxIBXTable* gone = NewTable("Gone");
+    auto* holder = new TfrxTestHolder(reportPage);
+    holder->SetDataSet(gone);
+    gone->SetParent(nullptr);  // the report still owns it
+    delete gone;
+    EXPECT_EQ(holder->DataSet(), nullptr);
+}
+
+TEST_F(DataSetReferences, DestroyedDatabaseDisconnectsItsTables) {
+    auto* database = new TfrxIBXDatabase(dataPage);
+    TfrxIBXTable* table = NewTable("Table1");
+    table->SetDatabase(database);
+    delete database;
+    EXPECT_EQ(table->Database(), nullptr);
+    EXPECT_EQ(table->DataSet()->Connection, nullptr);
+}
+
+TEST(DataSetReferencesTeardown, DestroyedReportTakesItsDataSetsOutOfTheRegistry) {
+    auto report = std::make_unique<TfrxReport>();
+    auto* page = new TfrxDataPage(report.get());
+    auto* master = new TfrxADOTable(page);
+    master->SetUserName("TeardownMaster");
+    auto* detail = new TfrxADOTable(page);
+    detail->SetMaster(master);
+    master->SetMaster(detail);
+    report->DataSets.Add(master);
+    report->SetDataSet(detail);
+    report.reset();
+
+    TfrxReport other;
+    TfrxIBXTable sentinel(nullptr);
+    EXPECT_EQ(frxFindDataSet(&other, &sentinel, "TeardownMaster"), &sentinel);
+}
+
+}  // namespace
+}  // namespace frx

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fr3model/Page.h"
+#include "fr3model/Query.h"
+#include "fr3model/Report.h"
+#include "fr3model/Table.h"
+#include "fr3xml/Serializer.h"
+
+namespace frx {
+namespace {
+
+TfrxADOTable* NewTable(TfrxComponent* page, const std::string& userName) {
+    auto* table = new TfrxADOTable(page);
+    table->SetUserName(userName);
+    return table;
+}
+
+TEST(DataSetRegistry, EachReportFindsItsOwnDataSetOfAName) {
+    TfrxReport first;
+    TfrxReport second;
+    TfrxADOTable* inSecond = NewTable(new TfrxDataPage(&second), "Data");
+    TfrxADOTable* inFirst = NewTable(new TfrxDataPage(&first), "Data");
+    auto* firstPage = new TfrxReportPage(&first);
+    EXPECT_EQ(frxFindDataSet(*firstPage, nullptr, "data"), inFirst);
+    EXPECT_EQ(frxFindDataSet(&second, nullptr, "DATA"), inSecond);
+}
+
+TEST(DataSetRegistry, LookUpKeepsTheEarlierDataSetWhenNothingMatches) {
+    TfrxReport report;
+    TfrxADOTable* earlier = NewTable(new TfrxDataPage(&report), "Customers");
+    EXPECT_EQ(frxFindDataSet(&report, earlier, "NoSuchData"), earlier);
+    EXPECT_EQ(frxFindDataSet(&report, earlier, ""), nullptr);
+    // A component outside any report keeps what it has.
+    TfrxADOTable loose(nullptr);
+    EXPECT_EQ(frxFindDataSet(loose, earlier, "Customers"), earlier);
+    EXPECT_EQ(frxFindDataSet(loose, nullptr, "Customers"), nullptr);
+}
+
+TEST(DataSetRegistry, DataSetOfNoReportIsFoundFromAnyReport) {
+    TfrxReport report;
+    TfrxADOTable global(nullptr);
+    global.SetUserName("GlobalData");
+    EXPECT_EQ(frxFindDataSet(&report, nullptr, "GlobalData"), &global);
+}
+
+TEST(DataSetRegistry, FirstRegisteredDataSetOfANameWins) {
+    TfrxReport report;
+    auto* page = new TfrxDataPage(&report);
+    TfrxADOTable* first = NewTable(page, "Data");
+    NewTable(page, "Data");
+    EXPECT_EQ(frxFindDataSet(&report, nullptr, "Data"), first);
+}
+
+TEST(DataSetRegistry, ReportDataSetFollowsTheDataSetsUserName) {
+    TfrxReport report;
+    TfrxADOTable* table = NewTable(new TfrxDataPage(&report), "Orders");
+    report.SetDataSetName("Orders");
+    EXPECT_EQ(report.DataSet(), table);
+    table->SetUserName("Renamed");
+    EXPECT_EQ(report.DataSetName(), "Renamed");
+    report.SetDataSetName("Nothing");
+    EXPECT_EQ(report.DataSet(), table);
+    EXPECT_EQ(report.DataSetName(), "Renamed");
+    report.Clear();
+    EXPECT_EQ(report.DataSet(), nullptr);
+    EXPECT_EQ(report.DataSetName(), "");
+}
+
+TEST(DataSetRegistry, DataSetEntriesLookUpForTheirReport) {
+    TfrxReport other;
+    NewTable(new TfrxDataPage(&other), "Data");
+    TfrxReport report;
+    TfrxADOTable* table = NewTable(new TfrxDataPage(&report), "Data");
+
+    TfrxDataSetItem& added = report.DataSets.Add(table);
+    EXPECT_EQ(added.DataSetName(), "Data");
+
+    TfrxDataSetItem& named = report.DataSets.Add();
+    named.SetDataSetName("DATA");
+    EXPECT_EQ(named.DataSet(), table);
+    named.SetDataSetName("Missing");
+    EXPECT_EQ(named.DataSet(), table);
+    EXPECT_EQ(named.DataSetName(), "Data");
+    named.SetDataSetName("");
+    EXPECT_EQ(named.DataSet(), nullptr);
+
+    // Entries made by a reader go through AddItem and belong to the report too.
+    auto& read = static_cast<TfrxDataSetItem&>(report.DataSets.AddItem());
+    read.SetDataSetName("Data");
+    EXPECT_EQ(read.DataSet(), table);
+    EXPECT_EQ(report.DataSets.Find("data"), &added);
+    EXPECT_EQ(report.DataSets.Find("Other"), nullptr);
+}
+
+TEST(DataSetRegistry, DataSetEntriesAreWrittenByUserName) {
+    TfrxReport report;
+    TfrxADOTable* table = NewTable(new TfrxDataPage(&report), "Order lines");
+    table->SetName("Orders");
+    report.DataSets.Add(table);
+    EXPECT_EQ(TfrxXMLSerializer(&report).ObjToXML(report.DataSets[0]),
+              " DataSet=\"Orders\" DataSetName=\"Order lines\"");
+}
+
+// Several reports on several threads create, rename, look up and destroy data
+// sets that share their user names; each look-up only ever sees its own report.
+TEST(DataSetRegistry, ReportsOnSeveralThreadsStayApart) {
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 40;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&wrong] {
+            for (int round = 0; round < kRounds; ++round) {
+                TfrxReport report;
+                auto* page = new TfrxDataPage(&report);
+                std::vector<TfrxCustomDataset*> dataSets;
+                for (int i = 0; i < 4; ++i) {
+                    TfrxCustomDataset* ds = i % 2 ? static_cast<TfrxCustomDataset*>(new TfrxIBXQuery(page))
+                                                  : new TfrxADOTable(page);
+                    ds->SetUserName("Shared" + std::to_string(i));
+                    report.DataSets.Add(ds);
+                    dataSets.push_back(ds);
+                }
+                for (int i = 0; i < 4; ++i)
+                    if (frxFindDataSet(&report, nullptr, "shared" + std::to_string(i)) != dataSets[i]) ++wrong;
+                dataSets[1]->SetUserName("Renamed");
+                delete dataSets[3];
+                if (frxFindDataSet(&report, nullptr, "Renamed") != dataSets[1]) ++wrong;
+                if (frxFindDataSet(&report, nullptr, "Shared3") != nullptr) ++wrong;
+                if (report.DataSets.Count() != 3) ++wrong;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+}  // namespace
+}  // namespace frx
