@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fr3model/CheckedRef.h"
+#include "fr3model/DataSet.h"
 #include "fr3model/FloatText.h"
+#include "fr3model/PictureView.h"
 #include "fr3model/PropTable.h"
+#include "fr3model/Subreport.h"
 
 namespace frx {
 
@@ -81,13 +85,15 @@ const ClassInfo& TfrxReportPage::StaticClassInfo() {
         Strings<&RP::ColumnPositions>("ColumnPositions"),
         Int<&RP::Bin>("Bin", 7),
         Int<&RP::BinOtherPages>("BinOtherPages", 7),
+        Nested<&RP::BackPicture, &RP::SetBackPicture>("BackPicture"),
         Bool<&RP::BackPictureVisible>("BackPictureVisible", true),
         Bool<&RP::BackPicturePrintable>("BackPicturePrintable", true),
         Int<&RP::PageCount, &RP::SetPageCount>("PageCount", 1),
-        Int<&RP::Color>("Color", clNone),
-        Ref<&RP::DataSet>("DataSet"),
-        Str<&RP::DataSetName>("DataSetName"),
+        Int<&RP::Color, &RP::SetColor>("Color", clNone),
+        CheckedRef<&RP::DataSet, &RP::SetDataSet>("DataSet"),
+        Str<&RP::DataSetName, &RP::SetDataSetName>("DataSetName"),
         Enum<&RP::Duplex>("Duplex", kDuplexInfo, 0),
+        Nested<static_cast<const TfrxFrame& (RP::*)() const>(&RP::Frame), &RP::SetFrame>("Frame"),
         Bool<&RP::EndlessHeight>("EndlessHeight", false),
         Bool<&RP::EndlessWidth>("EndlessWidth", false),
         Bool<&RP::LargeDesignHeight>("LargeDesignHeight", false),
@@ -106,7 +112,24 @@ const ClassInfo& TfrxReportPage::StaticClassInfo() {
     return info;
 }
 
-TfrxReportPage::TfrxReportPage(TfrxComponent* owner) : TfrxPage(owner) { SetPaperSize(9); }
+TfrxReportPage::TfrxReportPage(TfrxComponent* owner)
+    : TfrxPage(owner), FBackPicture(std::make_unique<TfrxPictureView>(nullptr)) {
+    FBackPicture->FillHolder().SetColor(clNone);
+    FBackPicture->KeepAspectRatio = false;
+    SetPaperSize(9);
+}
+
+TfrxReportPage::~TfrxReportPage() {
+    if (FSubreport) FSubreport->SetSubPage(nullptr);
+}
+
+const TfrxPicture& TfrxReportPage::BackPicture() const { return FBackPicture->Picture(); }
+void TfrxReportPage::SetBackPicture(const TfrxPicture& value) { FBackPicture->SetPicture(value); }
+std::int32_t TfrxReportPage::Color() const { return FBackPicture->FillHolder().Color(); }
+void TfrxReportPage::SetColor(std::int32_t value) { FBackPicture->FillHolder().SetColor(value); }
+const TfrxFrame& TfrxReportPage::Frame() const { return FBackPicture->Frame(); }
+TfrxFrame& TfrxReportPage::Frame() { return FBackPicture->Frame(); }
+void TfrxReportPage::SetFrame(const TfrxFrame& value) { FBackPicture->SetFrame(value); }
 
 void TfrxReportPage::UpdateDimensions() {
     SetWidth(RoundHalfEven(FPaperWidth * kPixelsPerMm));

@@ -1,11 +1,19 @@
 #pragma once
 // Pages: the printed report page, the dialog page and the data page.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "fr3model/Component.h"
+#include "fr3model/DataSetLink.h"
+#include "fr3model/Frame.h"
+#include "fr3model/Picture.h"
 
 namespace frx {
+
+class TfrxDataSet;
+class TfrxPictureView;
+class TfrxSubreport;
 
 class TfrxPage : public TfrxComponent {
     FRX_CLASS_INFO
@@ -24,6 +32,7 @@ class TfrxReportPage : public TfrxPage {
     FRX_CLASS_INFO
 public:
     explicit TfrxReportPage(TfrxComponent* owner);
+    ~TfrxReportPage() override;
     std::string BaseName() const override { return "Page"; }
 
     TPrinterOrientation Orientation() const { return FOrientation; }
@@ -39,6 +48,28 @@ public:
     int PageCount() const { return FPageCount; }
     void SetPageCount(int value) { if (value >= 1) FPageCount = value; }
 
+    // The background picture, the page colour and the page frame belong to a
+    // hidden picture object of the page.
+    const TfrxPicture& BackPicture() const;
+    void SetBackPicture(const TfrxPicture& value);
+    std::int32_t Color() const;
+    void SetColor(std::int32_t value);
+    const TfrxFrame& Frame() const;
+    TfrxFrame& Frame();
+    void SetFrame(const TfrxFrame& value);
+    // The hidden picture object itself, to draw the background with: stretched
+    // over the page, without keeping the aspect ratio.
+    const TfrxPictureView& BackPictureView() const { return *FBackPicture; }
+
+    TfrxDataSet* DataSet() const { return FDataSet.DataSet(); }
+    void SetDataSet(TfrxDataSet* value) { FDataSet.SetDataSet(value); }
+    std::string DataSetName() const { return FDataSet.Name(); }
+    void SetDataSetName(std::string value) { FDataSet.SetName(*this, std::move(value)); }
+
+    // The sub-report that prints this page; such a page is printed only through it.
+    TfrxSubreport* Subreport() const { return FSubreport; }
+    void SetSubreport(TfrxSubreport* value) { FSubreport = value; }
+
     double LeftMargin = 0;
     double RightMargin = 0;
     double TopMargin = 0;
@@ -50,9 +81,6 @@ public:
     int BinOtherPages = 7;
     bool BackPictureVisible = true;
     bool BackPicturePrintable = true;
-    std::int32_t Color = clNone;
-    TfrxComponent* DataSet = nullptr;
-    std::string DataSetName;
     TfrxDuplexMode Duplex = TfrxDuplexMode::dmNone;
     bool EndlessHeight = false;
     bool EndlessWidth = false;
@@ -77,6 +105,9 @@ private:
     int FPaperSize = 9;
     int FColumns = 0;
     int FPageCount = 1;
+    std::unique_ptr<TfrxPictureView> FBackPicture;  // not a child
+    TfrxDataSetLink FDataSet;
+    TfrxSubreport* FSubreport = nullptr;
 };
 
 // Width and height in millimetres (portrait) of a Windows paper-size number.

@@ -96,6 +96,7 @@ const ClassInfo& TfrxReportOptions::StaticClassInfo() {
         Str<&RO::Name>("Name"),
         Float<&RO::LastChange>("LastChange"),
         Str<&RO::Password>("Password"),
+        Nested<&RO::Picture>("Picture"),
         Str<&RO::VersionBuild>("VersionBuild"),
         Str<&RO::VersionMajor>("VersionMajor"),
         Str<&RO::VersionMinor>("VersionMinor"),

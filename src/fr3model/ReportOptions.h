@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fr3model/Persistent.h"
+#include "fr3model/Picture.h"
 #include "platform/Clock.h"
 
 namespace frx {
@@ -89,6 +90,7 @@ public:
     std::string Name;
     TDateTime LastChange = 0;
     std::string Password;
+    TfrxPicture Picture;
     std::string VersionBuild;
     std::string VersionMajor;
     std::string VersionMinor;

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fr3model/DataSet.h"
+#include "fr3model/Page.h"
+#include "fr3model/PictureView.h"
+#include "fr3model/Report.h"
+#include "fr3model/Subreport.h"
+#include "fr3xml/Serializer.h"
+
+namespace frx {
+namespace {
+
+class TfrxPageTestDataSet : public TfrxDataSet {
+    FRX_CLASS_INFO
+public:
+    using TfrxDataSet::TfrxDataSet;
+};
+
+const ClassInfo& TfrxPageTestDataSet::StaticClassInfo() {
+    static const ClassInfo info("TfrxPageTestDataSet", &TfrxDataSet::StaticClassInfo(), {},
+                                &CreateComponent<TfrxPageTestDataSet>);
+    return info;
+}
+
+constexpr const char* kNewPageAttrs =
+    " PaperWidth=\"210\" PaperHeight=\"297\" PaperSize=\"9\" LeftMargin=\"0\" RightMargin=\"0\" TopMargin=\"0\""
+    " BottomMargin=\"0\" ColumnWidth=\"0\" ColumnPositions.Text=\"\" HGuides.Text=\"\" VGuides.Text=\"\"";
+
+struct ReportPageTest : ::testing::Test {
+    std::string Attrs(const TfrxPersistent& obj) const { return TfrxXMLSerializer(&report).ObjToXML(obj); }
+
+    TfrxReport report;
+    TfrxReportPage* page = new TfrxReportPage(&report);
+};
+
+TEST_F(ReportPageTest, NewPageWritesPaperMarginsAndListsButNoFontFrameOrColor) {
+    EXPECT_EQ(Attrs(*page), kNewPageAttrs);
+    EXPECT_EQ(page->Width(), 794);  // 210 mm
+    EXPECT_EQ(page->Height(), 1123);
+    EXPECT_EQ(page->Color(), clNone);
+    EXPECT_TRUE(page->Objects().empty());  // the background picture is no child
+    EXPECT_EQ(page->BackPictureView().Parent(), nullptr);
+    EXPECT_FALSE(page->BackPictureView().KeepAspectRatio);
+}
+
+TEST_F(ReportPageTest, BackgroundPictureColorAndFrameAreWrittenAtTheirPlaces) {
+    TfrxPicture picture;
+    picture.SetGraphic(TGraphicKind::Icon, "I");
+    page->SetBackPicture(picture);
+    page->SetColor(255);
+    page->Frame().Typ = ftLeft | ftBottom;
+    page->Frame().SetWidth(2);
+    page->Duplex = TfrxDuplexMode::dmVertical;
+    page->EndlessHeight = true;
+    EXPECT_EQ(Attrs(*page),
+              " PaperWidth=\"210\" PaperHeight=\"297\" PaperSize=\"9\" LeftMargin=\"0\" RightMargin=\"0\""
+              " TopMargin=\"0\" BottomMargin=\"0\" ColumnWidth=\"0\" ColumnPositions.Text=\"\""
+              " BackPicture.PropData=\"04446174610A070000000554" "49636F6E49\" Color=\"255\" Duplex=\"dmVertical\""
+              " Frame.Typ=\"9\" Frame.Width=\"2\" EndlessHeight=\"True\" HGuides.Text=\"\" VGuides.Text=\"\"");
+    EXPECT_TRUE(page->Objects().empty());
+}
+
+TEST_F(ReportPageTest, TableSettersReachTheBackgroundPicture) {
+    const ClassInfo& info = page->GetClassInfo();
+    info.FindProp("Color")->Set(*page, PropValue(std::int64_t{65280}));
+    EXPECT_EQ(page->Color(), 65280);
+    TfrxFrame frame;
+    frame.Typ = 15;
+    info.FindProp("Frame")->Set(*page, PropValue(static_cast<TfrxPersistent*>(&frame)));
+    EXPECT_EQ(page->Frame().Typ, 15);
+}
+
+TEST_F(ReportPageTest, PaperSizeAndOrientationGiveTheSameSizeInEitherOrder) {
+    auto* other = new TfrxReportPage(&report);
+    page->SetPaperSize(9);
+    page->SetOrientation(TPrinterOrientation::poLandscape);
+    other->SetOrientation(TPrinterOrientation::poLandscape);
+    other->SetPaperSize(9);
+    for (const TfrxReportPage* p : {page, other}) {
+        EXPECT_EQ(p->PaperWidth(), 297);
+        EXPECT_EQ(p->PaperHeight(), 210);
+        EXPECT_EQ(p->Width(), 1123);
+        EXPECT_EQ(p->Height(), 794);
+    }
+}
+
+TEST_F(ReportPageTest, PaperWidthMakesACustomSizeAndUnknownSizesKeepTheDimensions) {
+    page->SetPaperWidth(100.123456789);
+    EXPECT_EQ(page->PaperSize(), 256);
+    EXPECT_DOUBLE_EQ(page->PaperWidth(), 100.12345679);
+    EXPECT_EQ(page->Width(), 378);
+
+    page->SetPaperSize(11);  // A5
+    page->SetPaperSize(48);  // not in the table
+    EXPECT_EQ(page->PaperSize(), 48);
+    EXPECT_EQ(page->PaperWidth(), 148);
+    EXPECT_EQ(page->PaperHeight(), 210);
+}
+
+TEST_F(ReportPageTest, MarginsTurnOnlyWhenTheOrientationChanges) {
+    page->LeftMargin = 10;
+    page->RightMargin = 20;
+    page->TopMargin = 30;
+    page->BottomMargin = 40;
+    page->SetOrientation(TPrinterOrientation::poLandscape);
+    page->SetOrientation(TPrinterOrientation::poLandscape);
+    EXPECT_EQ(page->LeftMargin, 30);
+    EXPECT_EQ(page->RightMargin, 40);
+    EXPECT_EQ(page->TopMargin, 20);
+    EXPECT_EQ(page->BottomMargin, 10);
+    page->SetOrientation(TPrinterOrientation::poPortrait);
+    EXPECT_EQ(page->LeftMargin, 10);
+    EXPECT_EQ(page->RightMargin, 20);
+    EXPECT_EQ(page->TopMargin, 30);
+    EXPECT_EQ(page->BottomMargin, 40);
+}
+
+TEST_F(ReportPageTest, ColumnsSplitThePrintableWidth) {
+    page->LeftMargin = 10;
+    page->RightMargin = 10;
+    page->SetColumns(2);
+    EXPECT_EQ(page->ColumnWidth, 95);
+    EXPECT_EQ(page->ColumnPositions, (TStringList{"0", "95"}));
+    page->SetColumns(0);
+    EXPECT_TRUE(page->ColumnPositions.Empty());
+}
+
+TEST_F(ReportPageTest, PageCountBelowOneIsIgnored) {
+    page->SetPageCount(3);
+    page->SetPageCount(0);
+    EXPECT_EQ(page->PageCount(), 3);
+}
+
+TEST_F(ReportPageTest, NewDialogPageWritesItsTahomaFont) {
+    auto* dialog = new TfrxDialogPage(&report);
+    const std::string font =
+        " Font.Charset=\"1\" Font.Color=\"0\" Font.Height=\"-11\" Font.Name=\"Tahoma\" Font.Style=\"0\"";
+    EXPECT_EQ(Attrs(*dialog).substr(0, font.size()), font);
+}
+
+TEST_F(ReportPageTest, DataSetNameLooksTheDataSetUpAndKeepsTheNameWithoutMatch) {
+    auto* ds = new TfrxPageTestDataSet(page);
+    ds->SetName("Query1");
+    ds->SetUserName("Customers");
+
+    page->SetDataSetName("customers");
+    EXPECT_EQ(page->DataSet(), ds);
+    EXPECT_EQ(page->DataSetName(), "Customers");
+    const std::string attrs = Attrs(*page);
+    EXPECT_NE(attrs.find(" DataSet=\"Query1\" DataSetName=\"Customers\" "), std::string::npos) << attrs;
+
+    page->SetDataSetName("Missing");  // nothing matches: the data set stays
+    EXPECT_EQ(page->DataSet(), ds);
+    page->SetDataSet(nullptr);
+    page->SetDataSetName("Missing");
+    EXPECT_EQ(page->DataSet(), nullptr);
+    EXPECT_EQ(page->DataSetName(), "Missing");
+}
+
+TEST_F(ReportPageTest, PageKnowsItsSubreportUntilEitherGoes) {
+    auto* second = new TfrxReportPage(&report);
+    second->CreateUniqueName();
+    auto* sub = new TfrxSubreport(page);
+    sub->SetSubPage(second);
+    EXPECT_EQ(second->Subreport(), sub);
+
+    delete sub;
+    EXPECT_EQ(second->Subreport(), nullptr);
+
+    auto* again = new TfrxSubreport(page);
+    again->SetSubPage(second);
+    delete second;
+    EXPECT_EQ(again->SubPage(), nullptr);
+}
+
+}  // namespace
+}  // namespace frx
