@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "converter/BandReader.h"
+#include "converter/MemoReader.h"
 #include "fr3model/TextUtil.h"
 
 namespace frx {
@@ -18,7 +20,10 @@ struct NamedReader {
 };
 
 // Readers register here as the record families are built.
-constexpr std::array<TypedReader, 0> kObjectReaders{};
+constexpr std::array kObjectReaders{
+    TypedReader{0, &ReadMemoView},
+    TypedReader{2, &ReadBandView},
+};
 constexpr std::array<NamedReader, 0> kAddInReaders{};
 
 }  // namespace

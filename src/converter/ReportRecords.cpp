@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "converter/ConvertState.h"
+#include "converter/ObjectScript.h"
 #include "fr3model/FloatText.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
@@ -119,6 +120,7 @@ void ReadPage(TfrxConvertState& state) {
         Adopt(std::move(reportPage), &state.Report);
     if (kept->Name().empty()) kept->CreateUniqueName();
     LogCreated(state, *kept);
+    WriteObjectScript(state, *kept, isDialog ? kOnShowHead : kOnBeforePrintHead);
 }
 
 void ReadReportInfo(TfrxConvertState& state) {

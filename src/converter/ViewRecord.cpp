@@ -1,8 +1,11 @@
 #include "converter/ViewRecord.h"
 
 #include "converter/ConvertState.h"
+#include "converter/ObjectScript.h"
 #include "fr3model/Errors.h"
+#include "fr3model/Memo.h"
 #include "fr3model/Report.h"
+#include "fr3model/TextUtil.h"
 
 namespace frx {
 
@@ -114,6 +117,75 @@ void ApplyNameAndBounds(TfrxConvertState& state, TfrxComponent& component) {
     component.SetHeight(v.dy);
     component.SetVisible(v.Visible);
     LogCreated(state, component);
+}
+
+void ApplyViewAppearance(TfrxConvertState& state, TfrxView& view) {
+    const TFR2ViewRecord& v = state.View;
+    // FR2 frame bits: right, bottom, left, top.
+    int typ = 0;
+    if (v.FrameTyp & 1) typ |= ftRight;
+    if (v.FrameTyp & 2) typ |= ftBottom;
+    if (v.FrameTyp & 4) typ |= ftLeft;
+    if (v.FrameTyp & 8) typ |= ftTop;
+    TfrxFrame& frame = view.Frame();
+    frame.Typ |= typ;
+    frame.SetWidth(v.FrameWidth);
+    frame.SetColor(v.FrameColor);
+    frame.SetStyle(static_cast<TfrxFrameStyle>(v.FrameStyle & 0xFF));
+    view.FillHolder().SetColor(v.FillColor);
+    if (v.BandAlign <= 5)
+        view.Align = static_cast<TfrxAlign>(v.BandAlign);
+    else if (v.BandAlign == 6)
+        view.Align = TfrxAlign::baNone;  // FR2 "top"
+    else if (v.BandAlign == 7)
+        view.Align = TfrxAlign::baClient;  // FR2 "rest"
+    if (const PropInfo* tag = FindProp(view, "TagStr"); tag && tag->Set) tag->Set(view, PropValue(v.Tag));
+    WriteObjectScript(state, view, kOnBeforePrintHead);
+}
+
+void ApplyDisplayFormat(TfrxConvertState& state, TfrxCustomMemoView& memo) {
+    const TFR2ViewRecord& v = state.View;
+    const int kind = static_cast<int>((v.Format >> 24) & 0x0F);
+    const int sub = static_cast<int>((v.Format >> 16) & 0xFF);
+    const std::string decimals = std::to_string((v.Format >> 8) & 0xFF);
+    if (kind > 4) return;
+    TfrxFormat& format = memo.DisplayFormat();
+    auto pick = [&](std::initializer_list<const char*> fixed) {
+        if (sub >= 0 && static_cast<std::size_t>(sub) < fixed.size())
+            format.FormatStr = fixed.begin()[sub];
+        else if (static_cast<std::size_t>(sub) == fixed.size())
+            format.FormatStr = v.FormatStr;
+    };
+    switch (kind) {
+        case 0:
+            format.Kind = TfrxFormatKind::fkText;
+            break;
+        case 1: {
+            format.Kind = TfrxFormatKind::fkNumeric;
+            switch (sub) {
+                case 0: format.FormatStr = "%2." + decimals + "g"; break;
+                case 2: format.FormatStr = "%2." + decimals + "f"; break;
+                case 3: format.FormatStr = "%2." + decimals + "n"; break;
+                default: format.FormatStr = "%g"; break;
+            }
+            std::string separator;
+            AppendUtf8(separator, static_cast<char32_t>(v.Format & 0xFF));
+            format.DecimalSeparator = separator;
+            break;
+        }
+        case 2:
+            format.Kind = TfrxFormatKind::fkDateTime;
+            pick({"dd.mm.yy", "dd.mm.yyyy", "d mmm yyyy", "dd-mm-yyyy"});
+            break;
+        case 3:
+            format.Kind = TfrxFormatKind::fkDateTime;
+            pick({"hh:nn:ss", "h:nn:ss", "hh:nn", "h:nn"});
+            break;
+        case 4:
+            format.Kind = TfrxFormatKind::fkBoolean;
+            pick({"0,1", "\u5D36?\u5286", "_,X", "False,True"});
+            break;
+    }
 }
 
 void LogCreated(TfrxConvertState& state, const TfrxComponent& component) {

@@ -11,6 +11,7 @@ namespace frx {
 
 class TfrxComponent;
 class TfrxConvertState;
+class TfrxCustomMemoView;
 class TfrxView;
 
 struct TFR2ViewRecord {
@@ -44,5 +45,9 @@ void ReadViewRecord(TfrxConvertState& state);
 std::string MakeValidName(std::string_view name);
 // Name, position, size and visibility of a new component.
 void ApplyNameAndBounds(TfrxConvertState& state, TfrxComponent& component);
+// Frame, fill colour, alignment in the band, tag and OnBeforePrint handler of a new view.
+void ApplyViewAppearance(TfrxConvertState& state, TfrxView& view);
+// The memo's display format from the packed FR2 format.
+void ApplyDisplayFormat(TfrxConvertState& state, TfrxCustomMemoView& memo);
 
 }  // namespace frx

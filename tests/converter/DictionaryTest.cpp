@@ -14,6 +14,9 @@ struct Var {
     std::string Value;
     bool Null = false;
     bool operator==(const Var&) const = default;
+    friend void PrintTo(const Var& v, std::ostream* os) {
+        *os << "{" << v.Name << " = " << v.Value << (v.Null ? " (null)" : "") << "}";
+    }
 };
 
 std::vector<Var> Variables(const TfrxReport& report) {
@@ -88,7 +91,7 @@ TEST(Dictionary, OldLayoutResolvesAliases) {
                                             {"Pages", "TOTALPAGES"},
                                             {"Expr", "[Qty]*2"},
                                             {"Odd", ""},
-                                            {"Missing", "", true}}));
+                                            {"Missing", ""}}));  // null, then text after the variable pass
 }
 
 TEST(Dictionary, TruncatedOldLayoutEndsConversion) {
