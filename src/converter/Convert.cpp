@@ -1,6 +1,8 @@
 #include "converter/Convert.h"
 
 #include "converter/ConvertState.h"
+#include "converter/PassLog.h"
+#include "converter/Passes.h"
 #include "converter/RecordLoop.h"
 #include "fr3model/Report.h"
 #include "platform/LocaleCodePages.h"
@@ -35,7 +37,18 @@ void ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, co
     report.ScriptText.Clear();
     ReadFR2Report(state);
     report.ScriptText.Lines.insert(report.ScriptText.Lines.end(), {"begin", "", "end."});
+
+    // The passes run in this order: each relies on what the earlier ones did.
+    PassLogScope passLog(state);
+    MoveObjectsIntoBands(state);
     ApplyFixups(state);
+    BindDataSets(state);
+    ConvertVariableValues(state);
+    // Cross-tab cell designs (ConvertCrossMemos) go here,
+    // then chart series sources (BindChartSeries).
+    BindDataFields(state);
+    ConvertFooterSums(state);
+    passLog.Finish();
 }
 
 }  // namespace frx

@@ -1,0 +1,24 @@
+#include "converter/PassLog.h"
+
+#include "converter/ConvertState.h"
+
+namespace frx {
+
+PassLogScope::PassLogScope(TfrxConvertState& state) : FState(state) {
+    if (!state.Options.Log) return;
+    FEntry.Offset = state.Stream.Position();
+    FEntry.Type = kPassesLogType;
+    state.Entry = &FEntry;
+}
+
+PassLogScope::~PassLogScope() {
+    if (FState.Entry == &FEntry) FState.Entry = nullptr;
+}
+
+void PassLogScope::Finish() {
+    if (FState.Entry != &FEntry) return;
+    FState.Entry = nullptr;
+    if (!FEntry.Notes.empty()) FState.Options.Log->Record(FEntry);
+}
+
+}  // namespace frx

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "converter/ComponentPath.h"
+#include "converter/Convert.h"
+#include "converter/ConvertLog.h"
+#include "converter/PassLog.h"
+#include "converter/Passes.h"
+#include "fr3model/Bands.h"
+#include "fr3model/CrossView.h"
+#include "fr3model/DataBand.h"
+#include "fr3model/GroupBand.h"
+#include "fr3model/Memo.h"
+#include "support/ConvertStateFixture.h"
+#include "support/Fr2Records.h"
+#include "support/TestApplication.h"
+#include "support/TestComponents.h"
+
+namespace frx {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+ConvertOptions WithApplication(const GlobalComponents& app) {
+    ConvertOptions options;
+    options.Globals = &app;
+    return options;
+}
+
+// Form1 holds the report and owns Table1 (fields Amount and Photo), wrapped by
+// the application's FR3 data set Sales, and Button1.
+class PassesTest : public ::testing::Test {
+protected:
+    PassesTest() {
+        app.Hold(f.report, form);
+        table1 = &app.AddTable(form, "Table1", {"Amount", "Photo"});
+        sales = &app.AddWrapper("Sales", table1);
+        app.AddComponent(form, "Button1");
+        f.state.Entry = &notes;
+    }
+
+    template <class T>
+    T* Add(TfrxComponent* parent, double top, double height = 20) {
+        auto* c = new T(parent);
+        c->CreateUniqueName();
+        c->SetBounds(0, top, 100, height);
+        return c;
+    }
+
+    test::TestApplication app;
+    TfrxComponent& form = app.AddForm("Form1");
+    TDataAccessTable* table1 = nullptr;
+    TfrxDBDataset* sales = nullptr;
+    test::ConvertStateFixture f{WithApplication(app)};
+    RecordLogEntry notes;
+};
+
+bool Mentions(const RecordLogEntry& entry, std::string_view text) {
+    for (const std::string& note : entry.Notes)
+        if (note.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(PassesTest, ViewsMoveIntoTheBandThatHoldsTheirTop) {
+    auto* band = Add<TfrxMasterData>(f.page, 100, 50);
+    struct Case {
+        double Top;
+        bool InBand;
+    };
+    const Case cases[] = {
+        {99.99995, true}, {100, true},  {149.9, true}, {150, true},  // the bottom edge belongs to the band
+        {150.00005, true}, {99.9, false}, {150.1, false}, {0, false},
+    };
+    std::vector<TfrxMemoView*> memos;
+    for (const Case& c : cases) memos.push_back(Add<TfrxMemoView>(f.page, c.Top));
+    MoveObjectsIntoBands(f.state);
+
+    for (std::size_t i = 0; i < memos.size(); ++i) {
+        SCOPED_TRACE(cases[i].Top);
+        EXPECT_EQ(memos[i]->Parent(), cases[i].InBand ? static_cast<TfrxComponent*>(band) : f.page);
+        EXPECT_NEAR(memos[i]->Top(), cases[i].InBand ? cases[i].Top - 100 : cases[i].Top, 1e-9);
+        EXPECT_EQ(Mentions(notes, memos[i]->Name() + " lies outside every band"), !cases[i].InBand);
+    }
+}
+
+TEST_F(PassesTest, ViewCoveredByTwoBandsEndsInTheLaterOne) {
+    auto* lower = Add<TfrxFooter>(f.page, 150, 40);
+    auto* upper = Add<TfrxMasterData>(f.page, 100, 50);
+    auto* shared = Add<TfrxMemoView>(f.page, 150);
+    auto* onlyLower = Add<TfrxMemoView>(f.page, 170);
+    MoveObjectsIntoBands(f.state);
+    EXPECT_EQ(shared->Parent(), upper);  // created last, so it comes last
+    EXPECT_EQ(shared->Top(), 50);
+    EXPECT_EQ(onlyLower->Parent(), lower);
+    EXPECT_EQ(onlyLower->Top(), 20);
+}
+
+TEST_F(PassesTest, VerticalBandsAreLeftAlone) {
+    auto* cross = Add<TfrxMasterData>(f.page, 0, 500);
+    cross->Vertical = true;
+    auto* inside = Add<TfrxMemoView>(cross, 30);  // already a child: stays
+    auto* onPage = Add<TfrxMemoView>(f.page, 200);
+    auto* alsoInHeader = Add<TfrxMemoView>(f.page, 310);
+    auto* header = Add<TfrxHeader>(f.page, 300, 40);
+    MoveObjectsIntoBands(f.state);
+    EXPECT_EQ(inside->Parent(), cross);
+    EXPECT_EQ(inside->Top(), 30);
+    EXPECT_EQ(onPage->Parent(), f.page);
+    EXPECT_EQ(onPage->Top(), 200);
+    EXPECT_EQ(alsoInHeader->Parent(), header);
+    EXPECT_EQ(alsoInHeader->Top(), 10);
+}
+
+TEST_F(PassesTest, ChildrenOfABandArePlacedAgain) {
+    auto* band = Add<TfrxMasterData>(f.page, 100, 50);
+    auto* fits = Add<TfrxMemoView>(band, 10);
+    auto* below = Add<TfrxMemoView>(band, 80);
+    MoveObjectsIntoBands(f.state);
+    EXPECT_EQ(fits->Parent(), band);
+    EXPECT_EQ(fits->Top(), 10);
+    EXPECT_EQ(below->Parent(), f.page);
+    EXPECT_EQ(below->Top(), 180);
+}
+
+TEST_F(PassesTest, MaxHeightStretchNeedsAStretchedBand) {
+    struct Case {
+        bool BandStretched;
+        TfrxStretchMode Mode, Expected;
+    };
+    const Case cases[] = {
+        {false, TfrxStretchMode::smMaxHeight, TfrxStretchMode::smDontStretch},
+        {true, TfrxStretchMode::smMaxHeight, TfrxStretchMode::smMaxHeight},
+        {false, TfrxStretchMode::smActualHeight, TfrxStretchMode::smActualHeight},
+    };
+    for (const Case& c : cases) {
+        test::ConvertStateFixture fixture;
+        auto* band = Add<TfrxMasterData>(fixture.page, 100, 50);
+        band->Stretched = c.BandStretched;
+        auto* memo = Add<TfrxMemoView>(fixture.page, 110);
+        memo->StretchMode = c.Mode;
+        MoveObjectsIntoBands(fixture.state);
+        EXPECT_EQ(memo->StretchMode, c.Expected);
+    }
+}
+
+TEST_F(PassesTest, DataBandsBindToDataSetsOfTheApplication) {
+    auto* orders = new TfrxDBDataset(&form);
+    orders->SetName("frxOrders");
+    orders->SetUserName("Orders");
+    auto* master = Add<TfrxMasterData>(f.page, 0);
+    master->SetDataSetName("frxOrders");
+    auto* detail = Add<TfrxDetailData>(f.page, 40);
+    detail->SetDataSetName("frxOrders");
+    auto* unknown = Add<TfrxDetailData>(f.page, 80);
+    unknown->SetDataSetName("Nothing");
+    BindDataSets(f.state);
+
+    EXPECT_EQ(master->DataSet(), orders);
+    EXPECT_EQ(master->DataSetName(), "Orders");
+    EXPECT_EQ(detail->DataSet(), orders);
+    EXPECT_EQ(unknown->DataSet(), nullptr);
+    EXPECT_EQ(unknown->DataSetName(), "Nothing");
+    ASSERT_EQ(f.report.DataSets.Count(), 1u);
+    EXPECT_EQ(f.report.DataSets[0].DataSet(), orders);
+}
+
+TEST_F(PassesTest, DialogFormDataSetsAreFoundByUserName) {
+    auto customers = std::make_unique<TfrxDBDataset>(nullptr);
+    customers->SetUserName("Customers");
+    std::vector<TfrxDataBand*> bands{Add<TfrxMasterData>(f.page, 0), Add<TfrxDetailData>(f.page, 40)};
+    for (TfrxDataBand* band : bands) band->SetDataSetName("DialogForm._Customers");
+    BindDataSets(f.state);
+    for (TfrxDataBand* band : bands) {
+        EXPECT_EQ(band->DataSetName(), "Customers");
+        EXPECT_EQ(band->DataSet(), customers.get());
+    }
+    ASSERT_EQ(f.report.DataSets.Count(), 1u);
+    EXPECT_EQ(f.report.DataSets[0].DataSet(), customers.get());
+}
+
+TEST_F(PassesTest, DataBandNamingAnotherKindOfComponentEndsTheConversion) {
+    auto* band = Add<TfrxMasterData>(f.page, 0);
+    band->SetDataSetName("Button1");
+    try {
+        BindDataSets(f.state);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Button1"), std::string::npos);
+    }
+    band->SetDataSetName("Form1.Table1");
+    app.FailLookups = true;
+    EXPECT_THROW(BindDataSets(f.state), EClassNotFound);
+}
+
+TEST_F(PassesTest, CrossTabsBindToTheWrapperOfTheirDataSet) {
+    auto* cross = Add<TfrxDBCrossView>(f.page, 0);
+    cross->SetDataSetName("Table1");
+    auto* notDataSet = Add<TfrxDBCrossView>(f.page, 100);
+    notDataSet->SetDataSetName("Button1");
+    BindDataSets(f.state);
+    EXPECT_EQ(cross->DataSet(), sales);
+    EXPECT_EQ(notDataSet->DataSet(), nullptr);
+    ASSERT_EQ(f.report.DataSets.Count(), 1u);
+    EXPECT_EQ(f.report.DataSets[0].DataSet(), sales);
+}
+
+TEST_F(PassesTest, VariableValuesBecomeFr3References) {
+    auto add = [&](std::string name, TVariant value) {
+        TfrxVariable& v = f.report.Variables.Add();
+        v.Name = std::move(name);
+        v.Value = std::move(value);
+    };
+    add(" Totals", TVariant());
+    add("Amount", "Table1.\"Amount\"");
+    add("Field", "DialogForm.Edit1");
+    add("Count", TVariant(std::int64_t{42}));
+    add("Text", "'plain'");
+    ConvertVariableValues(f.state);
+
+    const TVariant expected[] = {"", "Sales.\"Amount\"", "Edit1", "42", "'plain'"};
+    ASSERT_EQ(f.report.Variables.Count(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(f.report.Variables[i].Value, expected[i]) << i;
+}
+
+TEST_F(PassesTest, BracketedDataFieldsBindToDataSetAndField) {
+    f.report.DataSets.Add(sales);
+    TfrxVariable& photo = f.report.Variables.Add();
+    photo.Name = "PhotoVar";
+    photo.Value = "Sales.\"Photo\"";
+    struct Case {
+        std::string DataField;
+        bool Bound;
+        std::string After;
+    };
+    const Case cases[] = {
+        {"[Table1.\"Photo\"]", true, "Photo"},
+        {"[Sales.\"Amount\"]", true, "Amount"},
+        {"[photovar]", true, "Photo"},  // through the variable, ignoring case
+        {"[Table1.\"Missing\"]", false, "[Table1.\"Missing\"]"},
+        {"[Sales.\"\"]", false, "[Sales.\"\"]"},
+        {"[", false, "["},
+        {"Photo", false, "Photo"},  // not bracketed: not touched and not noted
+    };
+    std::vector<test::TfrxProbeView*> views;
+    for (const Case& c : cases) {
+        views.push_back(Add<test::TfrxProbeView>(f.page, 0));
+        views.back()->DataField = c.DataField;
+    }
+    BindDataFields(f.state);
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        SCOPED_TRACE(cases[i].DataField);
+        EXPECT_EQ(views[i]->DataSet(), cases[i].Bound ? sales : nullptr);
+        EXPECT_EQ(views[i]->DataField, cases[i].After);
+    }
+    EXPECT_EQ(notes.Notes.size(), 3u);  // the three bracketed fields left as they were
+}
+
+TEST(SumBracketsToAngles, ConvertsTheFirstReference) {
+    struct Case {
+        std::string_view Text, Expected;
+    };
+    const Case cases[] = {
+        {"[SUM([Table1.\"Amount\"])]", "[SUM(<Table1.\"Amount\">)]"},
+        {"SUM([x])", "SUM(<x>)"},
+        {"[a] [SUM([b])]", "[a> <SUM([b])]"},  // the first "]" is not the reference's: changed all the same
+        {"[x]", "[x>"},
+        {"[SUM(x)]", "[SUM(x)>"},
+        {"Итого: [SUM([T.\"Сумма\"])]", "Итого: <SUM([T.\"Сумма\">)]"},
+        {"SUM", "SUM"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SumBracketsToAngles(c.Text), c.Expected) << c.Text;
+}
+
+TEST_F(PassesTest, FooterSumsGetAngleBrackets) {
+    auto* footer = Add<TfrxFooter>(f.page, 0);
+    auto* total = Add<TfrxMemoView>(footer, 0);
+    total->Memo().Lines = {"[SUM([Table1.\"Amount\"])]", "per page"};
+    auto* mixedCase = Add<TfrxMemoView>(footer, 0);
+    mixedCase->SetText("[Sum([Table1.\"Amount\"])]");
+    auto* groupFooter = Add<TfrxGroupFooter>(f.page, 40);
+    auto* groupTotal = Add<TfrxMemoView>(groupFooter, 0);
+    groupTotal->SetText("[SUM([Table1.\"Amount\"])]");
+    auto* onPage = Add<TfrxMemoView>(f.page, 300);
+    onPage->SetText("[SUM([Table1.\"Amount\"])]");
+    ConvertFooterSums(f.state);
+
+    EXPECT_EQ(total->Memo().Lines, (Lines{"[SUM(<Table1.\"Amount\">)]", "per page"}));
+    EXPECT_EQ(mixedCase->Memo().Lines, Lines{"[Sum([Table1.\"Amount\"])]"});
+    EXPECT_EQ(groupTotal->Memo().Lines, Lines{"[SUM([Table1.\"Amount\"])]"});
+    EXPECT_EQ(onPage->Memo().Lines, Lines{"[SUM([Table1.\"Amount\"])]"});
+    ASSERT_EQ(notes.Notes.size(), 1u);
+    EXPECT_NE(notes.Notes[0].find(total->Name()), std::string::npos);
+}
+
+// A memo record body after the common view record, as the memo reader reads it.
+void WriteMemoBody(test::Fr2Builder& b) {
+    b.FRString("Arial").Int(10).Word(0).Int(0).Int(0).Word(0);  // font, alignment, character set
+    b.Word(0).Int(0).Int(0x1FFFFFFF).FRString("");               // highlight
+    if (b.Version() >= 24) b.Int(2).Int(0);                       // line and character spacing
+}
+
+void WriteObject(test::Fr2Builder& b, std::uint8_t type, const test::ViewRecordFields& view,
+                 const std::vector<std::string>& tail = {}) {
+    const std::size_t nextAt = test::BeginObjectRecord(b, type, 0);
+    test::WriteViewRecord(b, view);
+    if (type == 0) WriteMemoBody(b);
+    if (type == 2) b.CountedString(tail.empty() ? "" : tail[0]).Int(0).Int(0).Int(0).Int(0).CountedString("");
+    test::EndObjectRecord(b, nextAt);
+}
+
+test::ViewRecordFields View(std::string name, std::uint16_t frameTyp, std::int32_t y, std::int32_t height) {
+    test::ViewRecordFields v;
+    v.Name = std::move(name);
+    v.FrameTyp = frameTyp;
+    v.Y = y;
+    v.Width = 200;
+    v.Height = height;
+    return v;
+}
+
+TEST_F(PassesTest, DriverRunsThePassesInOrderAndLogsTheirNotes) {
+    auto* orders = new TfrxDBDataset(&form);
+    orders->SetName("frxOrders");
+    test::Fr2Builder b = test::StreamHeader(25);
+    test::WriteReportPage(b);
+    test::ViewRecordFields data = View("Data", 5, 100, 40);
+    data.FormatStr = "frxOrders";
+    WriteObject(b, 2, data, {"More"});
+    WriteObject(b, 2, View("Foot", 6, 160, 30));
+    test::ViewRecordFields amount = View("Amount", 0, 110, 20);
+    amount.Memo = {"[Table1.\"Amount\"]"};
+    WriteObject(b, 0, amount);
+    test::ViewRecordFields total = View("Total", 0, 165, 20);
+    total.Memo = {"[SUM([Table1.\"Amount\"])]"};
+    WriteObject(b, 0, total);
+    WriteObject(b, 0, View("Stray", 0, 400, 20));
+    WriteObject(b, 2, View("More", 21, 220, 20));
+
+    ConvertLogList log;
+    ConvertOptions options = WithApplication(app);
+    options.Log = &log;
+    TfrxReport report;
+    app.Hold(report, form);
+    const auto bytes = b.Data();
+    ConvertFR2Report(report, bytes, options);
+
+    auto* dataBand = frxCast<TfrxMasterData>(report.FindObject("Data"));
+    auto* footBand = frxCast<TfrxFooter>(report.FindObject("Foot"));
+    ASSERT_TRUE(dataBand && footBand);
+    EXPECT_EQ(dataBand->Child(), report.FindObject("More"));
+    EXPECT_EQ(dataBand->DataSet(), orders);
+    ASSERT_EQ(report.DataSets.Count(), 1u);
+
+    auto* amountMemo = frxCast<TfrxMemoView>(report.FindObject("Amount"));
+    auto* totalMemo = frxCast<TfrxMemoView>(report.FindObject("Total"));
+    ASSERT_TRUE(amountMemo && totalMemo);
+    EXPECT_EQ(amountMemo->Parent(), dataBand);
+    EXPECT_EQ(amountMemo->Top(), 10);
+    EXPECT_EQ(totalMemo->Parent(), footBand);
+    EXPECT_EQ(totalMemo->Memo().Lines, Lines{"[SUM(<Table1.\"Amount\">)]"});
+    EXPECT_EQ(report.FindObject("Stray")->Parent(), report.Pages(0));
+
+    ASSERT_FALSE(log.Entries.empty());
+    const RecordLogEntry& passes = log.Entries.back();
+    EXPECT_EQ(passes.Type, kPassesLogType);
+    EXPECT_TRUE(Mentions(passes, "Stray lies outside every band"));
+    EXPECT_TRUE(Mentions(passes, "Total: field reference of the footer sum"));
+}
+
+}  // namespace
+}  // namespace frx

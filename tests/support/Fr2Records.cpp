@@ -1,0 +1,48 @@
+#include "support/Fr2Records.h"
+
+namespace frx::test {
+
+void WriteViewRecord(Fr2Builder& b, const ViewRecordFields& v) {
+    const int version = b.Version();
+    if (version >= 23) b.FRString(v.Name);
+    if (version >= 24) b.Byte(v.HVersion).Byte(v.LVersion);
+    b.Int(v.X).Int(v.Y).Int(v.Width).Int(v.Height);
+    b.Word(v.Flags).Word(v.FrameTyp).Int(v.FrameWidth).Int(v.FrameColor).Word(v.FrameStyle);
+    b.Int(v.FillColor).Int(static_cast<std::int32_t>(v.Format)).FRString(v.FormatStr).FRMemo(v.Memo);
+    if (version >= 23) b.FRMemo(v.Script).Word(v.Visible ? 1 : 0);
+    if (version >= 24) b.Word(v.Restrictions).FRString(v.Tag).Int(v.GapX).Int(v.GapY);
+    if (version >= 24 && v.HVersion > 1) b.Byte(v.BandAlign);
+}
+
+std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t page) {
+    b.Byte(type).Byte(page);
+    if (b.Version() < 24) return 0;
+    const std::size_t at = b.Size();
+    b.Int(0);
+    return at;
+}
+
+void EndObjectRecord(Fr2Builder& b, std::size_t nextRecordAt) {
+    if (b.Version() >= 24) b.PatchInt(nextRecordAt, static_cast<std::int32_t>(b.Size()));
+}
+
+Fr2Builder StreamHeader(int version) {
+    Fr2Builder b(version);
+    b.Byte(static_cast<std::uint8_t>(version)).Word(0).Word(0).FRString("\x01");
+    return b;
+}
+
+void WriteReportPage(Fr2Builder& b, const std::string& name) {
+    const int version = b.Version();
+    b.Byte(255).Int(9).Int(2100).Int(2970);
+    b.Int(0).Int(0).Int(0).Int(0);  // margins
+    b.Byte(0);                      // portrait
+    if (version < 23) b.Bytes(std::string(6, '\0'));
+    if (version >= 24) b.Int(-1);   // paper bin
+    b.Word(0).Word(0).Int(0).Int(0);  // print on previous page, use margins, columns, column gap
+    if (version < 24) return;
+    b.Byte(0).CountedString(name);    // a report page
+    b.Byte(0).CountedString("").Int(0).Int(0).Int(0).Int(0).Int(0).Byte(0);  // dialog settings
+}
+
+}  // namespace frx::test

@@ -1,0 +1,54 @@
+#pragma once
+// Writes FR2 records for tests: the common view record every object record
+// begins with, object-record framing and a plain report page, each in the
+// layout of the builder's stream version.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/Fr2Builder.h"
+
+namespace frx::test {
+
+// The fields of the common view record. Those a version does not store are
+// not written: Name, Script and Visible from 23; HVersion, LVersion,
+// Restrictions, Tag and the gaps from 24; BandAlign when HVersion > 1.
+struct ViewRecordFields {
+    std::string Name;
+    std::uint8_t HVersion = 2;
+    std::uint8_t LVersion = 1;
+    std::int32_t X = 0, Y = 0, Width = 0, Height = 0;
+    std::uint16_t Flags = 0;
+    std::uint16_t FrameTyp = 0;     // the band type for bands
+    std::int32_t FrameWidth = 1;    // above 10: thousandths of a pixel
+    std::int32_t FrameColor = 0;
+    std::uint16_t FrameStyle = 0;
+    std::int32_t FillColor = 0x1FFFFFFF;
+    std::uint32_t Format = 0;
+    std::string FormatStr;          // the data source or group condition for bands
+    std::vector<std::string> Memo;
+    std::vector<std::string> Script;
+    bool Visible = true;
+    std::uint16_t Restrictions = 0;
+    std::string Tag;
+    std::int32_t GapX = 2, GapY = 1;
+    std::uint8_t BandAlign = 0;
+};
+
+void WriteViewRecord(Fr2Builder& b, const ViewRecordFields& v);
+
+// The record-type byte, the page index and, from version 24, a next-record
+// position to be patched by EndObjectRecord. Returns where that position is
+// (0 below version 24).
+std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t page);
+void EndObjectRecord(Fr2Builder& b, std::size_t nextRecordAt);
+
+// The version byte and a stream header: not printing to the default printer,
+// no double pass, printer "Default".
+Fr2Builder StreamHeader(int version);
+// An A4 portrait report page named `name` (from version 24) with all margins
+// 0, so that without printer margins FR2 coordinates stay FR3 coordinates.
+void WriteReportPage(Fr2Builder& b, const std::string& name = "Page1");
+
+}  // namespace frx::test
