@@ -46,8 +46,9 @@ CodePageArgument ParseCodePage(const std::string& text) {
     return result;
 }
 
-ParsedCommandLine ParseConvert(std::span<const std::string> args) {
-    ParsedCommandLine result = Parsed(CliCommand::Convert);
+// The paths and options of convert and dump.
+ParsedCommandLine ParsePathsAndOptions(CliCommand command, std::span<const std::string> args) {
+    ParsedCommandLine result = Parsed(command);
     bool onlyPaths = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -74,7 +75,21 @@ ParsedCommandLine ParseConvert(std::span<const std::string> args) {
             return BadUsage("unknown option " + arg);
         }
     }
-    if (result.Paths.empty()) return BadUsage("convert needs at least one file or folder");
+    return result;
+}
+
+ParsedCommandLine ParseConvert(std::span<const std::string> args) {
+    ParsedCommandLine result = ParsePathsAndOptions(CliCommand::Convert, args);
+    if (result.Command == CliCommand::Convert && result.Paths.empty())
+        return BadUsage("convert needs at least one file or folder");
+    return result;
+}
+
+ParsedCommandLine ParseDump(std::span<const std::string> args) {
+    ParsedCommandLine result = ParsePathsAndOptions(CliCommand::Dump, args);
+    if (result.Command != CliCommand::Dump) return result;
+    if (result.OutputDir) return BadUsage("dump prints to the terminal and takes no -o");
+    if (result.Paths.size() != 1) return BadUsage("dump needs exactly one .frf file");
     return result;
 }
 
@@ -86,11 +101,13 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
     if (IsHelpOption(command)) return Parsed(CliCommand::Help);
     if (command == "--version") return Parsed(CliCommand::Version);
     if (command == "convert") return ParseConvert(args.subspan(1));
+    if (command == "dump") return ParseDump(args.subspan(1));
     return BadUsage("unknown command " + command);
 }
 
 std::string UsageText() {
     return "Usage: frf2fr3 convert PATH... [-o DIR] [--codepage N]\n"
+           "       frf2fr3 dump FILE.frf [--codepage N]\n"
            "       frf2fr3 --help | --version\n"
            "\n"
            "Converts FR2 report templates (.frf) into FR3 templates (.fr3).\n"
@@ -103,7 +120,11 @@ std::string UsageText() {
            "                 by default it follows the locale\n"
            "  --             treat every later argument as a PATH\n"
            "\n"
-           "Prints \"ok\" or \"failed\" per file and a count; exits 0 when every file\n"
+           "dump lists every record of one .frf file: its offset, type, fields and\n"
+           "what the conversion made of it.\n"
+           "\n"
+           "Prints \"ok\" or \"failed\" per file, records it skipped as warnings under\n"
+           "the file, and a count; exits 0 when every file\n"
            "converted, 1 when any failed, 2 on bad usage. With SOURCE_DATE_EPOCH set,\n"
            "reports are dated at that time so repeated runs give identical files.\n";
 }

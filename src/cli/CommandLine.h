@@ -8,13 +8,13 @@
 
 namespace frx {
 
-enum class CliCommand { Convert, Help, Version, BadUsage };
+enum class CliCommand { Convert, Dump, Help, Version, BadUsage };
 
 struct ParsedCommandLine {
     CliCommand Command = CliCommand::BadUsage;
     // Why the arguments were rejected, for BadUsage.
     std::string Problem;
-    // For Convert: the files and folders in the order given.
+    // For Convert: the files and folders in the order given; for Dump: the one file.
     std::vector<std::filesystem::path> Paths;
     std::optional<std::filesystem::path> OutputDir;
     std::optional<int> AnsiCodePage;

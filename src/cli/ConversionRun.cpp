@@ -2,24 +2,21 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <mutex>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "cli/CommandOptions.h"
 #include "cli/ConversionPlan.h"
-#include "cli/SourceDateEpoch.h"
+#include "cli/RecordLogText.h"
 #include "converter/Convert.h"
+#include "converter/ConvertLog.h"
 #include "fr3model/Report.h"
 #include "fr3xml/ReportSaving.h"
-#include "platform/LocaleCodePages.h"
 
 namespace frx {
 
@@ -30,41 +27,32 @@ namespace fs = std::filesystem;
 // Enough to overlap reading and writing with converting, without flooding a small machine.
 constexpr unsigned kMaxThreads = 8;
 
-ConvertOptions OptionsFor(const ParsedCommandLine& command, std::ostream& err) {
-    ConvertOptions options = DefaultConvertOptions();
-    if (command.AnsiCodePage) {
-        options.AnsiCodePage = *command.AnsiCodePage;
-        options.OemCodePage = OemCodePageFor(options.AnsiCodePage);
+// Keeps the records the conversion recovered from, to show them as warnings.
+class RecoveredErrors : public ConvertLog {
+public:
+    void Record(const RecordLogEntry& entry) override {
+        if (entry.Result == RecordLogEntry::Outcome::Error)
+            Warnings.push_back(RecordHeadline(entry) + ": " + entry.Error);
     }
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
-        if (const auto seconds = ParseSourceDateEpoch(epoch))
-            options.Clock = [now = UnixToDateTime(*seconds)] { return now; };
-        else
-            err << "frf2fr3: ignoring SOURCE_DATE_EPOCH=" << epoch << ": not a whole number of seconds\n";
-    }
-    return options;
-}
+    std::vector<std::string> Warnings;
+};
 
-std::vector<std::uint8_t> ReadSource(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open the file: " + std::generic_category().message(errno));
-    std::vector<std::uint8_t> data;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) data.insert(data.end(), buffer, buffer + in.gcount());
-    if (in.bad()) throw std::runtime_error("cannot read the file: " + std::generic_category().message(errno));
-    return data;
-}
+struct FileOutcome {
+    std::string Problem;  // why the file did not convert; empty when it did
+    std::vector<std::string> Warnings;
+};
 
-// Why the file did not convert; empty when it did.
-std::string ConvertFile(const PlannedConversion& planned, const ConvertOptions& options) {
+FileOutcome ConvertFile(const PlannedConversion& planned, ConvertOptions options) {
+    RecoveredErrors log;
+    options.Log = &log;
     try {
-        const std::vector<std::uint8_t> data = ReadSource(planned.Source);
+        const std::vector<std::uint8_t> data = ReadSourceFile(planned.Source);
         TfrxReport report(nullptr, options.Clock);
         ConvertFR2Report(report, data, options);
         SaveReportToFile(report, planned.Target);
-        return {};
+        return {{}, std::move(log.Warnings)};
     } catch (const std::exception& e) {
-        return e.what();
+        return {e.what(), std::move(log.Warnings)};
     }
 }
 
@@ -80,11 +68,12 @@ void CreateOutputDir(const fs::path& dir, std::vector<PlannedConversion>& plan) 
             planned.Problem = "cannot create the output folder " + dir.string() + ": " + error.message();
 }
 
-void PrintOutcome(std::ostream& out, const PlannedConversion& planned, const std::string& problem) {
-    if (problem.empty())
+void PrintOutcome(std::ostream& out, const PlannedConversion& planned, const FileOutcome& outcome) {
+    if (outcome.Problem.empty())
         out << "ok      " << planned.Source.string() << " -> " << planned.Target.string() << '\n';
     else
-        out << "failed  " << planned.Source.string() << ": " << problem << '\n';
+        out << "failed  " << planned.Source.string() << ": " << outcome.Problem << '\n';
+    for (const std::string& warning : outcome.Warnings) out << "  warning: " << warning << '\n';
     out.flush();
 }
 
@@ -92,17 +81,18 @@ void PrintOutcome(std::ostream& out, const PlannedConversion& planned, const std
 // before it is printed, so the output keeps the plan's order.
 std::size_t ConvertAndPrint(const std::vector<PlannedConversion>& plan, const ConvertOptions& options,
                             std::ostream& out) {
-    std::vector<std::string> problems(plan.size());
+    std::vector<FileOutcome> outcomes(plan.size());
     std::vector<bool> finished(plan.size());
     std::mutex mutex;
     std::condition_variable finishedOne;
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i; (i = next++) < plan.size();) {
-            std::string problem = plan[i].Problem.empty() ? ConvertFile(plan[i], options) : plan[i].Problem;
+            FileOutcome outcome =
+                plan[i].Problem.empty() ? ConvertFile(plan[i], options) : FileOutcome{plan[i].Problem, {}};
             {
                 const std::lock_guard lock(mutex);
-                problems[i] = std::move(problem);
+                outcomes[i] = std::move(outcome);
                 finished[i] = true;
             }
             finishedOne.notify_all();
@@ -119,8 +109,8 @@ std::size_t ConvertAndPrint(const std::vector<PlannedConversion>& plan, const Co
             std::unique_lock lock(mutex);
             finishedOne.wait(lock, [&] { return finished[i]; });
         }
-        PrintOutcome(out, plan[i], problems[i]);
-        if (!problems[i].empty()) ++failed;
+        PrintOutcome(out, plan[i], outcomes[i]);
+        if (!outcomes[i].Problem.empty()) ++failed;
     }
     return failed;
 }
@@ -128,7 +118,7 @@ std::size_t ConvertAndPrint(const std::vector<PlannedConversion>& plan, const Co
 }  // namespace
 
 int RunConvertCommand(const ParsedCommandLine& command, std::ostream& out, std::ostream& err) {
-    const ConvertOptions options = OptionsFor(command, err);
+    const ConvertOptions options = CommandLineConvertOptions(command, err);
     std::vector<PlannedConversion> plan = PlanConversions(command.Paths, command.OutputDir);
     if (command.OutputDir) CreateOutputDir(*command.OutputDir, plan);
     const std::size_t failed = ConvertAndPrint(plan, options, out);

@@ -4,6 +4,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ConversionRun.h"
+#include "cli/DumpCommand.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
             return 0;
         case frx::CliCommand::Convert:
             return frx::RunConvertCommand(command, std::cout, std::cerr);
+        case frx::CliCommand::Dump:
+            return frx::RunDumpCommand(command, std::cout, std::cerr);
         case frx::CliCommand::BadUsage:
             break;
     }

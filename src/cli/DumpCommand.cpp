@@ -1,0 +1,52 @@
+#include "cli/DumpCommand.h"
+
+#include "cli/CommandOptions.h"
+#include "cli/RecordLogText.h"
+#include "converter/Convert.h"
+#include "converter/ConvertLog.h"
+#include "fr3model/Report.h"
+
+namespace frx {
+
+namespace {
+
+// Prints each record as soon as it is read, so a conversion that ends early
+// still shows everything before the point where it stopped.
+class PrintingLog : public ConvertLog {
+public:
+    explicit PrintingLog(std::ostream& out) : FOut(out) {}
+    void Record(const RecordLogEntry& entry) override {
+        PrintRecord(FOut, entry);
+        ++FRecords;
+        if (entry.Result == RecordLogEntry::Outcome::Error) ++FErrors;
+        if (entry.Result == RecordLogEntry::Outcome::Skipped) ++FSkipped;
+    }
+    std::size_t Records() const { return FRecords; }
+    std::size_t Errors() const { return FErrors; }
+    std::size_t Skipped() const { return FSkipped; }
+
+private:
+    std::ostream& FOut;
+    std::size_t FRecords = 0, FErrors = 0, FSkipped = 0;
+};
+
+}  // namespace
+
+int RunDumpCommand(const ParsedCommandLine& command, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path& source = command.Paths.front();
+    ConvertOptions options = CommandLineConvertOptions(command, err);
+    PrintingLog log(out);
+    options.Log = &log;
+    try {
+        const std::vector<std::uint8_t> data = ReadSourceFile(source);
+        TfrxReport report(nullptr, options.Clock);
+        ConvertFR2Report(report, data, options);
+    } catch (const std::exception& e) {
+        out << "conversion ended: " << e.what() << '\n';
+        return 1;
+    }
+    out << log.Records() << " records, " << log.Skipped() << " skipped, " << log.Errors() << " with errors\n";
+    return 0;
+}
+
+}  // namespace frx
