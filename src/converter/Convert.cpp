@@ -1,6 +1,7 @@
 #include "converter/Convert.h"
 
 #include "converter/ConvertState.h"
+#include "converter/CrossMemos.h"
 #include "converter/PassLog.h"
 #include "converter/Passes.h"
 #include "converter/RecordLoop.h"
@@ -44,8 +45,8 @@ void ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, co
     ApplyFixups(state);
     BindDataSets(state);
     ConvertVariableValues(state);
-    // Cross-tab cell designs (ConvertCrossMemos) go here,
-    // then chart series sources (BindChartSeries).
+    ConvertCrossMemos(state);
+    // Chart series sources (BindChartSeries) go here.
     BindDataFields(state);
     ConvertFooterSums(state);
     passLog.Finish();

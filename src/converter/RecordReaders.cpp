@@ -3,6 +3,7 @@
 #include <array>
 
 #include "converter/BandReader.h"
+#include "converter/CrossViewReader.h"
 #include "converter/MemoReader.h"
 #include "fr3model/TextUtil.h"
 
@@ -24,7 +25,9 @@ constexpr std::array kObjectReaders{
     TypedReader{0, &ReadMemoView},
     TypedReader{2, &ReadBandView},
 };
-constexpr std::array<NamedReader, 0> kAddInReaders{};
+constexpr std::array kAddInReaders{
+    NamedReader{"TfrCrossView", &ReadCrossView},
+};
 
 }  // namespace
 
