@@ -2,13 +2,12 @@
 // Property rows that several band classes publish, each written once. Only the
 // band sources include this.
 #include "fr3model/Bands.h"
-#include "fr3model/CheckedRef.h"
 #include "fr3model/PropTable.h"
 
 namespace frx::band_rows {
 
 inline constexpr PropInfo AllowSplit = Bool<&TfrxBand::AllowSplit>("AllowSplit", false);
-inline constexpr PropInfo Child = CheckedRef<&TfrxBand::Child, &TfrxBand::SetChild>("Child");
+inline constexpr PropInfo Child = Ref<&TfrxBand::Child, &TfrxBand::SetChild>("Child");
 inline constexpr PropInfo KeepChild = Bool<&TfrxBand::KeepChild>("KeepChild", false);
 inline constexpr PropInfo KeepTogether = Bool<&TfrxBand::KeepTogether>("KeepTogether", false);
 inline constexpr PropInfo OutlineText = Str<&TfrxBand::OutlineText>("OutlineText");

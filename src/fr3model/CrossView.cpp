@@ -62,7 +62,7 @@ const ClassInfo& TfrxCustomCrossView::StaticClassInfo() {
         Bool<&X::KeepRowsTogether>("KeepRowsTogether", false),
         Int<&X::MaxWidth>("MaxWidth", 200),
         Int<&X::MinWidth>("MinWidth", 0),
-        CheckedRef<&X::NextCross, &X::SetNextCross>("NextCross"),
+        Ref<&X::NextCross, &X::SetNextCross>("NextCross"),
         Float<&X::NextCrossGap>("NextCrossGap"),
         Bool<&X::PlainCells>("PlainCells", false),
         Bool<&X::RepeatHeaders>("RepeatHeaders", true),

@@ -1,7 +1,7 @@
 #include "fr3model/CustomDataset.h"
 
-#include "fr3model/CheckedRef.h"
 #include "fr3model/Database.h"
+#include "fr3model/PropTable.h"
 #include "platform/DataAccess.h"
 
 namespace frx {
@@ -11,7 +11,7 @@ const ClassInfo& TfrxCustomDataset::StaticClassInfo() {
     static const PropInfo props[] = {
         Str<&D::Filter, &D::SetFilter>("Filter"),
         Bool<&D::Filtered, &D::SetFiltered>("Filtered", false),
-        CheckedRef<&D::Master, &D::SetMaster>("Master"),
+        Ref<&D::Master, &D::SetMaster>("Master"),
     };
     static const ClassInfo info("TfrxCustomDataset", &TfrxDBDataset::StaticClassInfo(), props);
     return info;

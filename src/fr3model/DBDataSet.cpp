@@ -1,6 +1,6 @@
 #include "fr3model/DBDataSet.h"
 
-#include "fr3model/CheckedRef.h"
+#include "fr3model/PropTable.h"
 #include "platform/DataAccess.h"
 
 namespace frx {
@@ -19,8 +19,8 @@ const ClassInfo& TfrxCustomDBDataSet::StaticClassInfo() {
 using D = TfrxDBDataset;
 const ClassInfo& TfrxDBDataset::StaticClassInfo() {
     static const PropInfo props[] = {
-        CheckedRef<&D::DataSet, &D::SetDataSet>("DataSet", StoredIf<&D::IsPlatformReferenceStored>()),
-        CheckedRef<&D::DataSource, &D::SetDataSource>("DataSource", StoredIf<&D::IsPlatformReferenceStored>()),
+        Ref<&D::DataSet, &D::SetDataSet>("DataSet", StoredIf<&D::IsPlatformReferenceStored>()),
+        Ref<&D::DataSource, &D::SetDataSource>("DataSource", StoredIf<&D::IsPlatformReferenceStored>()),
         Bool<&D::BCDToCurrency>("BCDToCurrency"),
     };
     static const ClassInfo info("TfrxDBDataset", &TfrxCustomDBDataSet::StaticClassInfo(), props,

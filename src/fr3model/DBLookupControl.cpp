@@ -1,6 +1,5 @@
 #include "fr3model/DBLookupControl.h"
 
-#include "fr3model/CheckedRef.h"
 #include "fr3model/DataSet.h"
 #include "fr3model/DialogControlRows.h"
 #include "fr3model/FieldAliases.h"
@@ -14,7 +13,7 @@ using L = TfrxDBLookupComboBox;
 const ClassInfo& TfrxDBLookupComboBox::StaticClassInfo() {
     static const PropInfo props[] = {
         Bool<&L::AutoOpenDataSet>("AutoOpenDataSet", false),
-        CheckedRef<&L::DataSet, &L::SetDataSet>("DataSet"),
+        Ref<&L::DataSet, &L::SetDataSet>("DataSet"),
         Str<&L::DataSetName, &L::SetDataSetName>("DataSetName"),
         Str<&L::ListField, &L::SetListField>("ListField"),
         Str<&L::KeyField, &L::SetKeyField>("KeyField"),

@@ -1,7 +1,6 @@
 #include "fr3model/DataBand.h"
 
 #include "fr3model/BandRows.h"
-#include "fr3model/CheckedRef.h"
 #include "fr3model/DataSet.h"
 
 namespace frx {
@@ -16,7 +15,7 @@ const ClassInfo& TfrxDataBand::StaticClassInfo() {
         Int<&D::Columns>("Columns", 0),
         Float<&D::ColumnWidth>("ColumnWidth"),
         Float<&D::ColumnGap>("ColumnGap"),
-        CheckedRef<&D::DataSet, &D::SetDataSet>("DataSet"),
+        Ref<&D::DataSet, &D::SetDataSet>("DataSet"),
         Str<&D::DataSetName, &D::SetDataSetName>("DataSetName"),
         Bool<&D::FooterAfterEach>("FooterAfterEach", false),
         Str<&D::Filter>("Filter"),

@@ -1,7 +1,7 @@
 #include "fr3model/DataSetItems.h"
 
-#include "fr3model/CheckedRef.h"
 #include "fr3model/DataSet.h"
+#include "fr3model/PropTable.h"
 #include "fr3model/TextUtil.h"
 
 namespace frx {
@@ -9,7 +9,7 @@ namespace frx {
 using I = TfrxDataSetItem;
 const ClassInfo& TfrxDataSetItem::StaticClassInfo() {
     static const PropInfo props[] = {
-        CheckedRef<&I::DataSet, &I::SetDataSet>("DataSet"),
+        Ref<&I::DataSet, &I::SetDataSet>("DataSet"),
         Str<&I::DataSetName, &I::SetDataSetName>("DataSetName"),
     };
     static const ClassInfo info("TfrxDataSetItem", nullptr, props);

@@ -1,6 +1,5 @@
 #include "fr3model/Memo.h"
 
-#include "fr3model/CheckedRef.h"
 #include "fr3model/DataSet.h"
 #include "fr3model/PropTable.h"
 #include "fr3model/TextUtil.h"
@@ -48,11 +47,11 @@ const ClassInfo& TfrxMemoView::StaticClassInfo() {
         Bool<&M::Clipped>("Clipped", true),
         Int<&M::Color, &M::SetColor>("Color", {}, kStoredNever),
         Str<&V::DataField>("DataField"),
-        CheckedRef<&V::DataSet, &V::SetDataSet>("DataSet"),
+        Ref<&V::DataSet, &V::SetDataSet>("DataSet"),
         Str<&V::DataSetName, &V::SetDataSetName>("DataSetName"),
         Nested<&M::DisplayFormat, &M::SetDisplayFormat>("DisplayFormat", StoredIf<&M::IsDisplayFormatStored>()),
         Str<&M::ExpressionDelimiters>("ExpressionDelimiters", StoredIf<&M::IsExpressionDelimitersStored>()),
-        CheckedRef<&M::FlowTo, &M::SetFlowTo>("FlowTo"),
+        Ref<&M::FlowTo, &M::SetFlowTo>("FlowTo"),
         Nested<static_cast<const TFont& (C::*)() const>(&C::Font), &C::SetFont>("Font",
                                                                                  StoredIf<&C::IsFontStored>()),
         Nested<static_cast<const TfrxFrame& (V::*)() const>(&V::Frame), &V::SetFrame>("Frame"),

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fr3model/CheckedRef.h"
 #include "fr3model/DataSet.h"
 #include "fr3model/FloatText.h"
 #include "fr3model/PictureView.h"
@@ -90,7 +89,7 @@ const ClassInfo& TfrxReportPage::StaticClassInfo() {
         Bool<&RP::BackPicturePrintable>("BackPicturePrintable", true),
         Int<&RP::PageCount, &RP::SetPageCount>("PageCount", 1),
         Int<&RP::Color, &RP::SetColor>("Color", clNone),
-        CheckedRef<&RP::DataSet, &RP::SetDataSet>("DataSet"),
+        Ref<&RP::DataSet, &RP::SetDataSet>("DataSet"),
         Str<&RP::DataSetName, &RP::SetDataSetName>("DataSetName"),
         Enum<&RP::Duplex>("Duplex", kDuplexInfo, 0),
         Nested<static_cast<const TfrxFrame& (RP::*)() const>(&RP::Frame), &RP::SetFrame>("Frame"),

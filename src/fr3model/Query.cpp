@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "fr3model/CheckedRef.h"
 #include "fr3model/Database.h"
 #include "fr3model/Filer.h"
+#include "fr3model/PropTable.h"
 #include "fr3model/Report.h"
 #include "fr3model/SqlParams.h"
 #include "fr3xml/Serializer.h"
@@ -68,7 +68,7 @@ void TfrxCustomQuery::DefineProperties(TFiler& filer) {
 
 const ClassInfo& TfrxIBXQuery::StaticClassInfo() {
     static const PropInfo props[] = {
-        CheckedRef<&TfrxIBXQuery::Database, &TfrxIBXQuery::SetDatabase>("Database"),
+        Ref<&TfrxIBXQuery::Database, &TfrxIBXQuery::SetDatabase>("Database"),
     };
     static const ClassInfo info("TfrxIBXQuery", &TfrxCustomQuery::StaticClassInfo(), props,
                                 &CreateComponent<TfrxIBXQuery>);
@@ -84,7 +84,7 @@ using A = TfrxADOQuery;
 const ClassInfo& TfrxADOQuery::StaticClassInfo() {
     static const PropInfo props[] = {
         Int<&A::CommandTimeout, &A::SetCommandTimeout>("CommandTimeout"),
-        CheckedRef<&A::Database, &A::SetDatabase>("Database"),
+        Ref<&A::Database, &A::SetDatabase>("Database"),
         Enum<&A::LockType, &A::SetLockType>("LockType", kLockTypeInfo),
     };
     static const ClassInfo info("TfrxADOQuery", &TfrxCustomQuery::StaticClassInfo(), props,

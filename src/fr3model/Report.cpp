@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "fr3model/CheckedRef.h"
 #include "fr3model/DataSet.h"
 #include "fr3model/Page.h"
 #include "fr3model/PropTable.h"
@@ -15,7 +14,7 @@ const ClassInfo& TfrxReport::StaticClassInfo() {
     static const PropInfo props[] = {
         Str<&R::Version, &R::SetVersion>("Version"),
         Str<&R::ParentReport>("ParentReport"),
-        CheckedRef<&R::DataSet, &R::SetDataSet>("DataSet"),
+        Ref<&R::DataSet, &R::SetDataSet>("DataSet"),
         Str<&R::DataSetName, &R::SetDataSetName>("DataSetName"),
         Bool<&R::DotMatrixReport>("DotMatrixReport"),
         Nested<&R::EngineOptions>("EngineOptions"),

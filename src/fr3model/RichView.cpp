@@ -16,7 +16,7 @@ const ClassInfo& TfrxRichView::StaticClassInfo() {
         view_rows::DataSet,
         view_rows::DataSetName,
         Str<&R::ExpressionDelimiters>("ExpressionDelimiters", StoredIf<&R::IsExpressionDelimitersStored>()),
-        CheckedRef<&R::FlowTo, &R::SetFlowTo>("FlowTo"),
+        Ref<&R::FlowTo, &R::SetFlowTo>("FlowTo"),
         view_rows::FillType,
         view_rows::Fill,
         view_rows::Frame,

@@ -1,8 +1,8 @@
 #include "fr3model/SeriesData.h"
 
-#include "fr3model/CheckedRef.h"
 #include "fr3model/DataBand.h"
 #include "fr3model/DataSet.h"
+#include "fr3model/PropTable.h"
 
 namespace frx {
 
@@ -16,8 +16,8 @@ const ClassInfo& TfrxSeriesItem::StaticClassInfo() {
         // Only items of an inherited report carry it; this system has none.
         Str<&TfrxCollectionItem::InheritedName, nullptr>("InheritedName", kStoredNever),
         Enum<&I::DataType>("DataType", kSeriesDataTypeInfo),
-        CheckedRef<&I::DataBand, &I::SetDataBand>("DataBand"),
-        CheckedRef<&I::DataSet, &I::SetDataSet>("DataSet"),
+        Ref<&I::DataBand, &I::SetDataBand>("DataBand"),
+        Ref<&I::DataSet, &I::SetDataSet>("DataSet"),
         Str<&I::DataSetName>("DataSetName"),
         Enum<&I::SortOrder>("SortOrder", kSeriesSortOrderInfo),
         Int<&I::TopN>("TopN"),

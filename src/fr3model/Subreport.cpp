@@ -1,14 +1,14 @@
 #include "fr3model/Subreport.h"
 
-#include "fr3model/CheckedRef.h"
 #include "fr3model/Page.h"
+#include "fr3model/PropTable.h"
 
 namespace frx {
 
 using S = TfrxSubreport;
 const ClassInfo& TfrxSubreport::StaticClassInfo() {
     static const PropInfo props[] = {
-        CheckedRef<&S::SubPage, &S::SetSubPage>("Page"),
+        Ref<&S::SubPage, &S::SetSubPage>("Page"),
         Bool<&S::PrintOnParent>("PrintOnParent", false),
     };
     static const ClassInfo info("TfrxSubreport", &TfrxView::StaticClassInfo(), props,

@@ -1,8 +1,8 @@
 #include "fr3model/Table.h"
 
-#include "fr3model/CheckedRef.h"
 #include "fr3model/Database.h"
 #include "fr3model/FieldAliases.h"
+#include "fr3model/PropTable.h"
 #include "platform/DataAccess.h"
 
 namespace frx {
@@ -56,7 +56,7 @@ void TfrxCustomTable::SetMasterFields(std::string value) {
 
 const ClassInfo& TfrxIBXTable::StaticClassInfo() {
     static const PropInfo props[] = {
-        CheckedRef<&TfrxIBXTable::Database, &TfrxIBXTable::SetDatabase>("Database"),
+        Ref<&TfrxIBXTable::Database, &TfrxIBXTable::SetDatabase>("Database"),
     };
     static const ClassInfo info("TfrxIBXTable", &TfrxCustomTable::StaticClassInfo(), props,
                                 &CreateComponent<TfrxIBXTable>);
@@ -70,7 +70,7 @@ void TfrxIBXTable::SetDatabase(TfrxIBXDatabase* value) {
 
 const ClassInfo& TfrxADOTable::StaticClassInfo() {
     static const PropInfo props[] = {
-        CheckedRef<&TfrxADOTable::Database, &TfrxADOTable::SetDatabase>("Database"),
+        Ref<&TfrxADOTable::Database, &TfrxADOTable::SetDatabase>("Database"),
     };
     static const ClassInfo info("TfrxADOTable", &TfrxCustomTable::StaticClassInfo(), props,
                                 &CreateComponent<TfrxADOTable>);

@@ -3,7 +3,6 @@
 // view sources include this.
 #include <cstdint>
 
-#include "fr3model/CheckedRef.h"
 #include "fr3model/DataSet.h"
 #include "fr3model/PropTable.h"
 #include "fr3model/View.h"
@@ -13,7 +12,7 @@ namespace frx::view_rows {
 using V = TfrxView;
 
 inline constexpr PropInfo DataField = Str<&V::DataField>("DataField");
-inline constexpr PropInfo DataSet = CheckedRef<&V::DataSet, &V::SetDataSet>("DataSet");
+inline constexpr PropInfo DataSet = Ref<&V::DataSet, &V::SetDataSet>("DataSet");
 inline constexpr PropInfo DataSetName = Str<&V::DataSetName, &V::SetDataSetName>("DataSetName");
 inline constexpr PropInfo Frame =
     Nested<static_cast<const TfrxFrame& (V::*)() const>(&V::Frame), &V::SetFrame>("Frame");
