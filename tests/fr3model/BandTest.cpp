@@ -11,6 +11,7 @@
 #include "fr3model/GroupBand.h"
 #include "fr3model/Page.h"
 #include "fr3model/PropTable.h"
+#include "fr3model/Query.h"
 #include "fr3model/Report.h"
 #include "fr3xml/Serializer.h"
 
@@ -291,6 +292,22 @@ TEST_F(BandTest, DataSetNameFindsTheReportsDataSetIgnoringCase) {
     EXPECT_EQ(band->DataSetName(), "Orders");
 
     band->SetDataSetName("");
+    EXPECT_EQ(band->DataSet(), nullptr);
+}
+
+TEST_F(BandTest, DataBandOverAQueryNamesTheQueryAndItsUserName) {
+    auto* query = new TfrxADOQuery(dataPage);
+    query->CreateUniqueName();
+    query->SetUserName("Open orders");
+    report.DataSets.Add(query);
+
+    auto* band = NewBand<TfrxMasterData>();
+    band->SetDataSetName("open ORDERS");
+    EXPECT_EQ(band->DataSet(), query);
+    const std::string attrs = Attrs(*band);
+    EXPECT_NE(attrs.find(" DataSet=\"ADOQuery1\" DataSetName=\"Open orders\""), std::string::npos) << attrs;
+
+    delete query;
     EXPECT_EQ(band->DataSet(), nullptr);
 }
 
