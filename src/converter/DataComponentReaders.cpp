@@ -14,9 +14,9 @@ namespace frx {
 
 namespace {
 
-constexpr int kDialectVersion = 20;       // IBX databases above this object version store the SQL dialect
+constexpr int kDialectVersion = 20;        // IBX databases above this object version store the SQL dialect
 constexpr int kSecondUnusedByteMinor = 1;  // ADO data sets above this minor version store a second unused byte
-constexpr double kOffPage = -1000;        // where converted data sets sit: they are not shown
+constexpr double kOffPage = -1000;         // where converted data sets sit: they are not shown
 
 bool ReadFlag(Fr2Stream& s) { return s.ReadByte() != 0; }
 

@@ -12,9 +12,9 @@ namespace {
 
 // FR2 stores a parameter's data type as an index into this list.
 constexpr std::array kFR2ParamTypes{
-    TFieldType::ftBCD,     TFieldType::ftBoolean, TFieldType::ftCurrency, TFieldType::ftDate,
-    TFieldType::ftDateTime, TFieldType::ftInteger, TFieldType::ftFloat,   TFieldType::ftSmallint,
-    TFieldType::ftString,  TFieldType::ftTime,    TFieldType::ftWord,
+    TFieldType::ftBCD,      TFieldType::ftBoolean, TFieldType::ftCurrency, TFieldType::ftDate,
+    TFieldType::ftDateTime, TFieldType::ftInteger, TFieldType::ftFloat,    TFieldType::ftSmallint,
+    TFieldType::ftString,   TFieldType::ftTime,    TFieldType::ftWord,
 };
 
 constexpr std::string_view kDateSuffix = ".date";
