@@ -6,6 +6,7 @@
 #include "converter/ConvertState.h"
 #include "fr3model/CrossView.h"
 #include "fr3model/Page.h"
+#include "fr3model/TextUtil.h"
 
 namespace frx {
 
@@ -88,13 +89,6 @@ void ApplyFieldLines(TfrxConvertState& state, TfrxDBCrossView& cross, const std:
     const auto cells = FieldItems(state, lines[3], "cell fields");
     cross.SetCellLevels(static_cast<int>(cells.size()));
     ApplyCellFields(state, cells, cross);
-}
-
-std::string LowerAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 }  // namespace

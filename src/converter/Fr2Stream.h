@@ -60,6 +60,7 @@ public:
     std::string ReadZeroString();
     std::string ReadFRString();
     // Replaces the list's lines with the memo's.
+    void ReadCountedMemo(TStringList& lines);
     void ReadFRMemo(TStringList& lines);
 
 private:
@@ -68,6 +69,7 @@ private:
     // Little-endian unsigned value of the next `width` bytes, consumed.
     std::uint64_t ReadLittleEndian(int width);
     bool CountedLayout() const { return version_ >= kCountedStringsVersion; }
+    void DecodeLines(const std::vector<std::string>& raw, TStringList& lines) const;
 
     std::span<const std::uint8_t> data_;
     const CodePageDecoder& ansi_;

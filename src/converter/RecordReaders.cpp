@@ -4,6 +4,7 @@
 
 #include "converter/BandReader.h"
 #include "converter/CrossViewReader.h"
+#include "converter/DataComponentReaders.h"
 #include "converter/MemoReader.h"
 #include "fr3model/TextUtil.h"
 
@@ -27,6 +28,13 @@ constexpr std::array kObjectReaders{
 };
 constexpr std::array kAddInReaders{
     NamedReader{"TfrCrossView", &ReadCrossView},
+    // BDE components have no FR3 counterpart and get no reader.
+    NamedReader{"TfrADODatabase", &ReadADODatabase},
+    NamedReader{"TfrADOTable", &ReadADOTable},
+    NamedReader{"TfrADOQuery", &ReadADOQuery},
+    NamedReader{"TfrIBXDatabase", &ReadIBXDatabase},
+    NamedReader{"TfrIBXTable", &ReadIBXTable},
+    NamedReader{"TfrIBXQuery", &ReadIBXQuery},
 };
 
 }  // namespace

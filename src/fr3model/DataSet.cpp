@@ -1,6 +1,5 @@
 #include "fr3model/DataSet.h"
 
-#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <stdexcept>
@@ -30,11 +29,6 @@ DataSetRegistry& Registry() {
 
 FRX_ENUM_INFO(kRangeBeginInfo, "rbFirst", "rbCurrent");
 FRX_ENUM_INFO(kRangeEndInfo, "reLast", "reCurrent", "reCount");
-
-// Blanks in the platform's sense: spaces and control characters.
-bool IsBlank(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
 
 }  // namespace
 

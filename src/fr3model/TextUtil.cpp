@@ -1,9 +1,12 @@
 #include "fr3model/TextUtil.h"
 
+#include <algorithm>
+
 namespace frx {
 
 namespace {
 char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
 
 bool SameTextAscii(std::string_view a, std::string_view b) {
@@ -17,6 +20,16 @@ std::string UpperAscii(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = UpperChar(c);
     return out;
+}
+
+std::string LowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = LowerChar(c);
+    return out;
+}
+
+bool IsBlank(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
 std::size_t Utf16Length(std::string_view utf8) {

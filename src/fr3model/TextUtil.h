@@ -9,6 +9,9 @@ namespace frx {
 // Equal ignoring ASCII letter case.
 bool SameTextAscii(std::string_view a, std::string_view b);
 std::string UpperAscii(std::string_view s);
+std::string LowerAscii(std::string_view s);
+// Nothing but blanks in the platform's sense: spaces and control characters.
+bool IsBlank(std::string_view s);
 // Length in UTF-16 code units of a UTF-8 string.
 std::size_t Utf16Length(std::string_view utf8);
 

@@ -32,7 +32,8 @@ Fr2Builder StreamHeader(int version) {
     return b;
 }
 
-void WriteReportPage(Fr2Builder& b, const std::string& name) {
+namespace {
+void WritePage(Fr2Builder& b, const std::string& name, bool dialog) {
     const int version = b.Version();
     b.Byte(255).Int(9).Int(2100).Int(2970);
     b.Int(0).Int(0).Int(0).Int(0);  // margins
@@ -41,8 +42,13 @@ void WriteReportPage(Fr2Builder& b, const std::string& name) {
     if (version >= 24) b.Int(-1);   // paper bin
     b.Word(0).Word(0).Int(0).Int(0);  // print on previous page, use margins, columns, column gap
     if (version < 24) return;
-    b.Byte(0).CountedString(name);    // a report page
+    b.Byte(dialog ? 1 : 0).CountedString(name);
     b.Byte(0).CountedString("").Int(0).Int(0).Int(0).Int(0).Int(0).Byte(0);  // dialog settings
 }
+}  // namespace
+
+void WriteReportPage(Fr2Builder& b, const std::string& name) { WritePage(b, name, false); }
+
+void WriteDialogPage(Fr2Builder& b, const std::string& name) { WritePage(b, name, true); }
 
 }  // namespace frx::test

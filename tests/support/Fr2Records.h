@@ -1,6 +1,6 @@
 #pragma once
 // Writes FR2 records for tests: the common view record every object record
-// begins with, object-record framing and a plain report page, each in the
+// begins with, object-record framing and plain report and dialog pages, each in the
 // layout of the builder's stream version.
 #include <cstddef>
 #include <cstdint>
@@ -50,5 +50,8 @@ Fr2Builder StreamHeader(int version);
 // An A4 portrait report page named `name` (from version 24) with all margins
 // 0, so that without printer margins FR2 coordinates stay FR3 coordinates.
 void WriteReportPage(Fr2Builder& b, const std::string& name = "Page1");
+// A dialog page named `name` at (0, 0) with size 0; below version 24, which
+// knows no dialog pages, a report page.
+void WriteDialogPage(Fr2Builder& b, const std::string& name = "Dialog1");
 
 }  // namespace frx::test

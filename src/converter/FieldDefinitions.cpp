@@ -1,0 +1,41 @@
+#include "converter/FieldDefinitions.h"
+
+#include "converter/ConvertState.h"
+
+namespace frx {
+
+namespace {
+
+constexpr int kFlaggedEntryVersion = 10;  // object versions above this write entries with a flag
+constexpr int kKindWithDetails = 1;       // older entries of this kind carry the details
+constexpr int kDetailStrings = 4;
+
+void SkipCountedStrings(Fr2Stream& s, int count) {
+    for (int i = 0; i < count; ++i) s.ReadCountedBytes();
+}
+
+}  // namespace
+
+void SkipFieldDefinitions(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    const int count = s.ReadWord();
+    const bool flagged = state.View.ObjectVersion() > kFlaggedEntryVersion;
+    for (int i = 0; i < count; ++i) {
+        if (flagged) {
+            s.ReadByte();
+            s.ReadCountedBytes();
+            const bool hasDetails = s.ReadByte() != 0;
+            s.ReadWord();
+            if (hasDetails) SkipCountedStrings(s, kDetailStrings);
+        } else {
+            const int kind = s.ReadByte();
+            s.ReadCountedBytes();
+            if (kind != kKindWithDetails) continue;
+            s.ReadByte();
+            s.ReadWord();
+            SkipCountedStrings(s, kDetailStrings);
+        }
+    }
+}
+
+}  // namespace frx
