@@ -33,10 +33,10 @@ Fr2Builder StreamHeader(int version) {
 }
 
 namespace {
-void WritePage(Fr2Builder& b, const std::string& name, bool dialog) {
+void WritePage(Fr2Builder& b, const std::string& name, bool dialog, const PageMargins& margins) {
     const int version = b.Version();
     b.Byte(255).Int(9).Int(2100).Int(2970);
-    b.Int(0).Int(0).Int(0).Int(0);  // margins
+    for (std::int32_t m : margins) b.Int(m);
     b.Byte(0);                      // portrait
     if (version < 23) b.Bytes(std::string(6, '\0'));
     if (version >= 24) b.Int(-1);   // paper bin
@@ -47,8 +47,10 @@ void WritePage(Fr2Builder& b, const std::string& name, bool dialog) {
 }
 }  // namespace
 
-void WriteReportPage(Fr2Builder& b, const std::string& name) { WritePage(b, name, false); }
+void WriteReportPage(Fr2Builder& b, const std::string& name, const PageMargins& margins) {
+    WritePage(b, name, false, margins);
+}
 
-void WriteDialogPage(Fr2Builder& b, const std::string& name) { WritePage(b, name, true); }
+void WriteDialogPage(Fr2Builder& b, const std::string& name) { WritePage(b, name, true, {}); }
 
 }  // namespace frx::test

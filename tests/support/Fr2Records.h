@@ -2,6 +2,7 @@
 // Writes FR2 records for tests: the common view record every object record
 // begins with, object-record framing and plain report and dialog pages, each in the
 // layout of the builder's stream version.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -47,9 +48,13 @@ void EndObjectRecord(Fr2Builder& b, std::size_t nextRecordAt);
 // The version byte and a stream header: not printing to the default printer,
 // no double pass, printer "Default".
 Fr2Builder StreamHeader(int version);
-// An A4 portrait report page named `name` (from version 24) with all margins
-// 0, so that without printer margins FR2 coordinates stay FR3 coordinates.
-void WriteReportPage(Fr2Builder& b, const std::string& name = "Page1");
+// Page margins as FR2 stores them: left, top, right, bottom in units of 5/18 mm.
+using PageMargins = std::array<std::int32_t, 4>;
+
+// An A4 portrait report page named `name` (from version 24), by default with
+// all margins 0, so that without printer margins FR2 coordinates stay FR3
+// coordinates.
+void WriteReportPage(Fr2Builder& b, const std::string& name = "Page1", const PageMargins& margins = {});
 // A dialog page named `name` at (0, 0) with size 0; below version 24, which
 // knows no dialog pages, a report page.
 void WriteDialogPage(Fr2Builder& b, const std::string& name = "Dialog1");

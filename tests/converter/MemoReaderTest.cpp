@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converter/Convert.h"
+#include "converter/ConvertLog.h"
+#include "fr3model/Memo.h"
+#include "fr3model/Page.h"
+#include "fr3model/Report.h"
+#include "fr3xml/Serializer.h"
+#include "support/Fr2Records.h"
+
+namespace frx {
+namespace {
+
+using test::Fr2Builder;
+using test::ViewRecordFields;
+
+// The memo fields after the common view record.
+struct MemoFields {
+    ViewRecordFields View;
+    std::string FontName = "Arial";
+    std::int32_t FontSize = 10;
+    std::uint16_t FontStyle = 0;
+    std::int32_t FontColor = 0;
+    std::int32_t Alignment = 0;
+    std::uint16_t Charset = 0;
+    std::uint16_t HighlightStyle = 0;
+    std::int32_t HighlightColor = 0, HighlightFill = 0x1FFFFFFF;
+    std::string HighlightStr;
+    std::int32_t LineSpacing = 2, CharSpacing = 0;
+};
+
+MemoFields Memo(std::string name, std::vector<std::string> text = {}) {
+    MemoFields m;
+    m.View.Name = std::move(name);
+    m.View.X = 10;
+    m.View.Y = 20;
+    m.View.Width = 100;
+    m.View.Height = 18;
+    m.View.Memo = std::move(text);
+    return m;
+}
+
+void WriteMemoBody(Fr2Builder& b, const MemoFields& m) {
+    test::WriteViewRecord(b, m.View);
+    b.FRString(m.FontName).Int(m.FontSize).Word(m.FontStyle).Int(m.FontColor).Int(m.Alignment).Word(m.Charset);
+    b.Word(m.HighlightStyle).Int(m.HighlightColor).Int(m.HighlightFill).FRString(m.HighlightStr);
+    if (b.Version() >= 24) b.Int(m.LineSpacing).Int(m.CharSpacing);
+}
+
+// Below version 24 the record loop goes on where the reader stopped, so these
+// streams also show that the reader consumes exactly its record.
+void WriteMemo(Fr2Builder& b, const MemoFields& m) {
+    const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
+    WriteMemoBody(b, m);
+    test::EndObjectRecord(b, nextAt);
+}
+
+class MemoReaderTest : public ::testing::Test {
+protected:
+    Fr2Builder Stream(int version, const test::PageMargins& margins = {}) {
+        Fr2Builder b = test::StreamHeader(version);
+        test::WriteReportPage(b, "Page1", margins);
+        return b;
+    }
+
+    void Convert(const Fr2Builder& b, int ansiCodePage = 1252) {
+        ConvertOptions options;
+        options.AnsiCodePage = ansiCodePage;
+        options.Log = &log;
+        const auto data = b.Data();
+        ConvertFR2Report(report, data, options);
+    }
+
+    std::vector<TfrxMemoView*> Memos() const {
+        std::vector<TfrxMemoView*> out;
+        for (TfrxComponent* c : report.Pages(0)->Objects())
+            if (auto* memo = frxCast<TfrxMemoView>(c)) out.push_back(memo);
+        return out;
+    }
+
+    // The only memo of a stream holding one memo record.
+    TfrxMemoView& ConvertOne(int version, const MemoFields& m) {
+        Fr2Builder b = Stream(version);
+        WriteMemo(b, m);
+        WriteMemo(b, Memo("After", {"after"}));
+        Convert(b);
+        const auto memos = Memos();
+        if (memos.size() != 2 || memos[1]->Text() != "after\r\n") throw std::logic_error("memo records out of step");
+        return *memos[0];
+    }
+
+    TfrxReport report;
+    ConvertLogList log;
+};
+
+TEST_F(MemoReaderTest, PageMarginsShiftObjectsInEveryVersion) {
+    for (int version : {22, 25}) {
+        SCOPED_TRACE(version);
+        report.Clear();
+        Fr2Builder b = Stream(version, {36, 18, 0, 0});  // 10 mm and 5 mm
+        MemoFields m = Memo("Shifted");
+        m.View.X = 100;
+        m.View.Y = 50;
+        WriteMemo(b, m);
+        Convert(b);
+        const auto memos = Memos();
+        ASSERT_EQ(memos.size(), 1u);
+        EXPECT_EQ(memos[0]->Left(), 62);
+        EXPECT_EQ(memos[0]->Top(), 31);
+        EXPECT_EQ(memos[0]->Width(), 100);
+        EXPECT_EQ(memos[0]->Height(), 18);
+    }
+}
+
+TEST_F(MemoReaderTest, AlignmentBitsGiveAlignmentAndRotation) {
+    struct Case {
+        std::int32_t Alignment;
+        TfrxHAlign HAlign;
+        TfrxVAlign VAlign;
+        int Rotation;
+    };
+    const Case cases[] = {
+        {0, TfrxHAlign::haLeft, TfrxVAlign::vaTop, 0},     {1, TfrxHAlign::haRight, TfrxVAlign::vaTop, 0},
+        {2, TfrxHAlign::haCenter, TfrxVAlign::vaTop, 0},   {3, TfrxHAlign::haBlock, TfrxVAlign::vaTop, 0},
+        {4, TfrxHAlign::haLeft, TfrxVAlign::vaTop, 90},    {8, TfrxHAlign::haLeft, TfrxVAlign::vaCenter, 0},
+        {24, TfrxHAlign::haLeft, TfrxVAlign::vaBottom, 0}, {30, TfrxHAlign::haCenter, TfrxVAlign::vaBottom, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Alignment);
+        report.Clear();
+        MemoFields m = Memo("Aligned");
+        m.Alignment = c.Alignment;
+        const TfrxMemoView& memo = ConvertOne(25, m);
+        EXPECT_EQ(memo.HAlign, c.HAlign);
+        EXPECT_EQ(memo.VAlign, c.VAlign);
+        EXPECT_EQ(memo.Rotation(), c.Rotation);
+    }
+}
+
+TEST_F(MemoReaderTest, FlagsPerVersion) {
+    struct Case {
+        int Version;
+        std::uint16_t Flags;
+        bool WordWrap, AllowExpressions, RTLReading, MaxHeight, HideZeros;
+    };
+    const Case cases[] = {
+        {25, 0, false, true, false, false, false},  {25, 16, false, false, false, false, false},
+        {21, 0, true, true, false, false, false},   {22, 0, false, true, false, false, false},
+        {25, 256, false, true, true, false, false}, {23, 0x43, true, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << c.Version << " flags " << c.Flags);
+        report.Clear();
+        MemoFields m = Memo("Flagged");
+        m.View.Flags = c.Flags;
+        const TfrxMemoView& memo = ConvertOne(c.Version, m);
+        EXPECT_EQ(memo.WordWrap, c.WordWrap);
+        EXPECT_EQ(memo.AllowExpressions, c.AllowExpressions);
+        EXPECT_EQ(memo.RTLReading, c.RTLReading);
+        EXPECT_EQ(memo.StretchMode == TfrxStretchMode::smMaxHeight, c.MaxHeight);
+        EXPECT_EQ(memo.HideZeros, c.HideZeros);
+    }
+}
+
+TEST_F(MemoReaderTest, StoredCharsetCountsFromVersion23) {
+    for (int version : {22, 25}) {
+        SCOPED_TRACE(version);
+        report.Clear();
+        MemoFields m = Memo("Chinese");
+        m.Charset = 0x0186;  // 134 in the low byte
+        EXPECT_EQ(ConvertOne(version, m).Font().Charset(), version == 22 ? 1 : 134);
+    }
+}
+
+TEST_F(MemoReaderTest, FrameWidthLinesAndStyle) {
+    struct Case {
+        std::int32_t StoredWidth;
+        double Width;
+        std::uint16_t FrameTyp;
+        int Typ;
+    };
+    const Case cases[] = {
+        {1, 1, 15, ftLeft | ftRight | ftTop | ftBottom},
+        {500, 0.5, 5, ftLeft | ftRight},
+        {1500, 1.5, 10, ftTop | ftBottom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.StoredWidth);
+        report.Clear();
+        MemoFields m = Memo("Framed");
+        m.View.FrameWidth = c.StoredWidth;
+        m.View.FrameTyp = c.FrameTyp;
+        m.View.FrameStyle = 0x0105;  // the high byte is not part of the style
+        TfrxMemoView& memo = ConvertOne(25, m);
+        EXPECT_EQ(memo.Frame().Width(), c.Width);
+        EXPECT_EQ(memo.Frame().Typ, c.Typ);
+        EXPECT_EQ(memo.Frame().Style(), TfrxFrameStyle::fsDouble);
+    }
+}
+
+TEST_F(MemoReaderTest, DisplayFormats) {
+    auto packed = [](int kind, int sub, int decimals, char separator) {
+        return static_cast<std::uint32_t>(kind << 24 | sub << 16 | decimals << 8 | static_cast<unsigned char>(separator));
+    };
+    struct Case {
+        std::uint32_t Format;
+        TfrxFormatKind Kind;
+        std::string FormatStr;
+        std::string DecimalSeparator;
+    };
+    const Case cases[] = {
+        {packed(1, 2, 2, ','), TfrxFormatKind::fkNumeric, "%2.2f", ","},
+        {packed(1, 0, 3, '.'), TfrxFormatKind::fkNumeric, "%2.3g", "."},
+        {packed(1, 3, 0, '.'), TfrxFormatKind::fkNumeric, "%2.0n", "."},
+        {packed(1, 7, 2, '.'), TfrxFormatKind::fkNumeric, "%g", "."},
+        {packed(2, 1, 0, 0), TfrxFormatKind::fkDateTime, "dd.mm.yyyy", ""},
+        {packed(2, 4, 0, 0), TfrxFormatKind::fkDateTime, "yyyy/mm/dd", ""},
+        {packed(2, 9, 0, 0), TfrxFormatKind::fkDateTime, "", ""},
+        {packed(3, 3, 0, 0), TfrxFormatKind::fkDateTime, "h:nn", ""},
+        {packed(4, 1, 0, 0), TfrxFormatKind::fkBoolean, "\u5D36?\u5286", ""},
+        {packed(4, 3, 0, 0), TfrxFormatKind::fkBoolean, "False,True", ""},
+        {packed(0, 0, 0, 0), TfrxFormatKind::fkText, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.Format);
+        report.Clear();
+        MemoFields m = Memo("Formatted");
+        m.View.Format = c.Format;
+        m.View.FormatStr = "yyyy/mm/dd";
+        TfrxMemoView& memo = ConvertOne(25, m);
+        EXPECT_EQ(memo.DisplayFormat().Kind, c.Kind);
+        EXPECT_EQ(memo.DisplayFormat().FormatStr, c.FormatStr);
+        if (!c.DecimalSeparator.empty()) {
+            EXPECT_EQ(memo.DisplayFormat().DecimalSeparator, c.DecimalSeparator);
+        }
+    }
+}
+
+TEST_F(MemoReaderTest, UnnamedOldRecordGetsAUniqueNameAndNoHandler) {
+    MemoFields m = Memo("ignored below 23", {"Total"});
+    m.View.Script = {"Value := 1;"};  // not stored below 23
+    TfrxMemoView& memo = ConvertOne(22, m);
+    EXPECT_EQ(memo.Name(), "Memo1");
+    EXPECT_TRUE(memo.Visible());
+    EXPECT_EQ(memo.OnBeforePrint, "");
+    EXPECT_EQ(memo.Text(), "Total\r\n");
+}
+
+TEST_F(MemoReaderTest, SecondObjectWhoseNameCollidesIsRenamedAndKeepsItsRecord) {
+    Fr2Builder b = Stream(25);
+    // Two Chinese names that both become "__1" (cp936).
+    MemoFields first = Memo("\xB1\xB8\xD7\xA2" "1", {"first"});
+    MemoFields second = Memo("\xCB\xB5\xC3\xF7" "1", {"\xCB\xB5\xC3\xF7"});
+    second.Charset = 134;
+    second.FontSize = 14;
+    WriteMemo(b, first);
+    WriteMemo(b, second);
+    Convert(b, 936);
+
+    const auto memos = Memos();
+    ASSERT_EQ(memos.size(), 2u);
+    EXPECT_EQ(memos[0]->Name(), "__1");
+    EXPECT_NE(memos[1]->Name(), "__1");
+    EXPECT_FALSE(memos[1]->Name().empty());
+    EXPECT_EQ(memos[1]->Text(), "\u8BF4\u660E\r\n");
+    EXPECT_EQ(memos[1]->Font().Size(), 14);
+
+    ASSERT_GE(log.Entries.size(), 3u);  // the page and the two memos first
+    const RecordLogEntry& renamed = log.Entries[2];
+    EXPECT_EQ(renamed.Type, 0);
+    EXPECT_EQ(renamed.Result, RecordLogEntry::Outcome::Created);
+    ASSERT_EQ(renamed.Notes.size(), 1u);
+    EXPECT_NE(renamed.Notes[0].find("renamed \"\u8BF4\u660E1\" to " + memos[1]->Name()), std::string::npos)
+        << renamed.Notes[0];
+}
+
+TEST_F(MemoReaderTest, FramedMemoIsAMemoFollowedByEightBytes) {
+    Fr2Builder b = Stream(23);
+    b.Byte(10).FRString("TFRFRAMEDMEMOVIEW").Byte(0);
+    WriteMemoBody(b, Memo("Framed", {"boxed"}));
+    b.Bytes(std::string(8, '\x7F'));
+    WriteMemo(b, Memo("After"));
+    Convert(b);
+    const auto memos = Memos();
+    ASSERT_EQ(memos.size(), 2u);
+    EXPECT_EQ(memos[0]->Name(), "Framed");
+    EXPECT_EQ(memos[0]->Text(), "boxed\r\n");
+    EXPECT_EQ(memos[1]->Name(), "After");
+}
+
+TEST_F(MemoReaderTest, ConvertedMemoIsWrittenWithItsSettings) {
+    MemoFields m = Memo("Amount", {"[Sum]"});
+    m.View.FrameTyp = 15;
+    m.View.Flags = 2;  // word wrap
+    m.FontName = "Tahoma";
+    m.FontStyle = 2;   // bold
+    m.Alignment = 9;   // right, centred vertically
+    m.HighlightStyle = 1;
+    m.HighlightColor = 255;
+    m.HighlightFill = 0xFFFF;
+    m.HighlightStr = "Value < 0";
+    m.LineSpacing = 4;
+    m.CharSpacing = 1;
+    TfrxMemoView& memo = ConvertOne(25, m);
+    EXPECT_EQ(TfrxXMLSerializer(&report).ObjToXML(memo),
+              " Left=\"10\" Top=\"20\" Width=\"100\" Height=\"18\" CharSpacing=\"1\" Font.Charset=\"0\""
+              " Font.Color=\"0\" Font.Height=\"-13\" Font.Name=\"Tahoma\" Font.Style=\"1\" Frame.Typ=\"15\""
+              " HAlign=\"haRight\" Highlight.Font.Charset=\"1\" Highlight.Font.Color=\"255\""
+              " Highlight.Font.Height=\"-13\" Highlight.Font.Name=\"Arial\" Highlight.Font.Style=\"2\""
+              " Highlight.Condition=\"Value &#60; 0\" Highlight.FillType=\"ftBrush\""
+              " Highlight.Fill.BackColor=\"65535\" LineSpacing=\"4\" ParentFont=\"False\" VAlign=\"vaCenter\""
+              " Text=\"[Sum]\"");
+}
+
+}  // namespace
+}  // namespace frx
