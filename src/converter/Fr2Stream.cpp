@@ -115,8 +115,11 @@ std::string Fr2Stream::ReadZeroString() { return ansi_.Decode(ReadZeroBytes()); 
 
 std::string Fr2Stream::ReadFRString() { return ansi_.Decode(ReadFRStringBytes()); }
 
-void Fr2Stream::ReadFRMemo(TStringList& lines) {
-    const std::vector<std::string> raw = ReadFRMemoBytes();
+void Fr2Stream::ReadFRMemo(TStringList& lines) { DecodeLines(ReadFRMemoBytes(), lines); }
+
+void Fr2Stream::ReadCountedMemo(TStringList& lines) { DecodeLines(ReadCountedMemoBytes(), lines); }
+
+void Fr2Stream::DecodeLines(const std::vector<std::string>& raw, TStringList& lines) const {
     lines.Clear();
     for (const std::string& line : raw) lines.Add(ansi_.Decode(line));
 }

@@ -61,12 +61,14 @@ public:
     std::string ReadFRString();
     // Replaces the list's lines with the memo's.
     void ReadFRMemo(TStringList& lines);
+    void ReadCountedMemo(TStringList& lines);
 
 private:
     // Checks that n bytes are left and returns them without consuming them.
     std::span<const std::uint8_t> Peek(std::uint64_t n) const;
     // Little-endian unsigned value of the next `width` bytes, consumed.
     std::uint64_t ReadLittleEndian(int width);
+    void DecodeLines(const std::vector<std::string>& raw, TStringList& lines) const;
     bool CountedLayout() const { return version_ >= kCountedStringsVersion; }
 
     std::span<const std::uint8_t> data_;

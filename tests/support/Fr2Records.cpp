@@ -14,12 +14,41 @@ void WriteViewRecord(Fr2Builder& b, const ViewRecordFields& v) {
     if (version >= 24 && v.HVersion > 1) b.Byte(v.BandAlign);
 }
 
-std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t page) {
-    b.Byte(type).Byte(page);
+namespace {
+
+std::size_t WritePageIndex(Fr2Builder& b, std::uint8_t page) {
+    b.Byte(page);
     if (b.Version() < 24) return 0;
     const std::size_t at = b.Size();
     b.Int(0);
     return at;
+}
+
+// Paper, margins and columns, then from version 24 the page kind, name and the
+// dialog settings.
+void WritePage(Fr2Builder& b, const std::string& name, bool dialog) {
+    const int version = b.Version();
+    b.Byte(255).Int(9).Int(2100).Int(2970);
+    b.Int(0).Int(0).Int(0).Int(0);  // margins
+    b.Byte(0);                      // portrait
+    if (version < 23) b.Bytes(std::string(6, '\0'));
+    if (version >= 24) b.Int(-1);   // paper bin
+    b.Word(0).Word(0).Int(0).Int(0);  // print on previous page, use margins, columns, column gap
+    if (version < 24) return;
+    b.Byte(dialog ? 1 : 0).CountedString(name);
+    b.Byte(0).CountedString("").Int(0).Int(0).Int(0).Int(0).Int(0).Byte(0);  // dialog settings
+}
+
+}  // namespace
+
+std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t page) {
+    b.Byte(type);
+    return WritePageIndex(b, page);
+}
+
+std::size_t BeginAddInRecord(Fr2Builder& b, const std::string& className, std::uint8_t page) {
+    b.Byte(10).FRString(className);
+    return WritePageIndex(b, page);
 }
 
 void EndObjectRecord(Fr2Builder& b, std::size_t nextRecordAt) {
@@ -32,17 +61,8 @@ Fr2Builder StreamHeader(int version) {
     return b;
 }
 
-void WriteReportPage(Fr2Builder& b, const std::string& name) {
-    const int version = b.Version();
-    b.Byte(255).Int(9).Int(2100).Int(2970);
-    b.Int(0).Int(0).Int(0).Int(0);  // margins
-    b.Byte(0);                      // portrait
-    if (version < 23) b.Bytes(std::string(6, '\0'));
-    if (version >= 24) b.Int(-1);   // paper bin
-    b.Word(0).Word(0).Int(0).Int(0);  // print on previous page, use margins, columns, column gap
-    if (version < 24) return;
-    b.Byte(0).CountedString(name);    // a report page
-    b.Byte(0).CountedString("").Int(0).Int(0).Int(0).Int(0).Int(0).Byte(0);  // dialog settings
-}
+void WriteReportPage(Fr2Builder& b, const std::string& name) { WritePage(b, name, false); }
+
+void WriteDialogPage(Fr2Builder& b, const std::string& name) { WritePage(b, name, true); }
 
 }  // namespace frx::test

@@ -42,6 +42,8 @@ void WriteViewRecord(Fr2Builder& b, const ViewRecordFields& v);
 // position to be patched by EndObjectRecord. Returns where that position is
 // (0 below version 24).
 std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t page);
+// The same for an add-in record (type 10), whose class name precedes the page index.
+std::size_t BeginAddInRecord(Fr2Builder& b, const std::string& className, std::uint8_t page);
 void EndObjectRecord(Fr2Builder& b, std::size_t nextRecordAt);
 
 // The version byte and a stream header: not printing to the default printer,
@@ -50,5 +52,7 @@ Fr2Builder StreamHeader(int version);
 // An A4 portrait report page named `name` (from version 24) with all margins
 // 0, so that without printer margins FR2 coordinates stay FR3 coordinates.
 void WriteReportPage(Fr2Builder& b, const std::string& name = "Page1");
+// A dialog page named `name`: an FR2 dialog form exists from version 24 on.
+void WriteDialogPage(Fr2Builder& b, const std::string& name = "Dialog1");
 
 }  // namespace frx::test
