@@ -14,6 +14,12 @@ void WriteViewRecord(Fr2Builder& b, const ViewRecordFields& v) {
     if (version >= 24 && v.HVersion > 1) b.Byte(v.BandAlign);
 }
 
+void WriteMemoBody(Fr2Builder& b, const MemoBodyFields& m) {
+    b.FRString(m.FontName).Int(m.FontSize).Word(m.FontStyle).Int(m.FontColor).Int(m.Alignment).Word(m.Charset);
+    b.Word(m.HighlightStyle).Int(m.HighlightColor).Int(m.HighlightFill).FRString(m.HighlightCondition);
+    if (b.Version() >= 24) b.Int(m.LineSpacing).Int(m.CharSpacing);
+}
+
 namespace {
 
 std::size_t WritePageIndex(Fr2Builder& b, std::uint8_t page) {

@@ -38,6 +38,23 @@ struct ViewRecordFields {
 
 void WriteViewRecord(Fr2Builder& b, const ViewRecordFields& v);
 
+// The fields of a memo record after the common view record.
+struct MemoBodyFields {
+    std::string FontName = "Arial";
+    std::int32_t FontSize = 10;
+    std::uint16_t FontStyle = 0;  // FR2 bits: 0 italic, 1 bold, 2 underline, 3 strike-out
+    std::int32_t FontColor = 0;
+    std::int32_t Alignment = 0;
+    std::uint16_t Charset = 0;
+    std::uint16_t HighlightStyle = 0;
+    std::int32_t HighlightColor = 0;
+    std::int32_t HighlightFill = 0x1FFFFFFF;
+    std::string HighlightCondition;
+    std::int32_t LineSpacing = 2, CharSpacing = 0;  // from version 24
+};
+
+void WriteMemoBody(Fr2Builder& b, const MemoBodyFields& m = {});
+
 // The record-type byte, the page index and, from version 24, a next-record
 // position to be patched by EndObjectRecord. Returns where that position is
 // (0 below version 24).
@@ -52,7 +69,8 @@ Fr2Builder StreamHeader(int version);
 // An A4 portrait report page named `name` (from version 24) with all margins
 // 0, so that without printer margins FR2 coordinates stay FR3 coordinates.
 void WriteReportPage(Fr2Builder& b, const std::string& name = "Page1");
-// A dialog page named `name`: an FR2 dialog form exists from version 24 on.
+// A dialog page named `name`; FR2 streams store dialog forms from version 24
+// on, so older ones get a report page.
 void WriteDialogPage(Fr2Builder& b, const std::string& name = "Dialog1");
 
 }  // namespace frx::test
