@@ -68,8 +68,8 @@ private:
     std::span<const std::uint8_t> Peek(std::uint64_t n) const;
     // Little-endian unsigned value of the next `width` bytes, consumed.
     std::uint64_t ReadLittleEndian(int width);
-    bool CountedLayout() const { return version_ >= kCountedStringsVersion; }
     void DecodeLines(const std::vector<std::string>& raw, TStringList& lines) const;
+    bool CountedLayout() const { return version_ >= kCountedStringsVersion; }
 
     std::span<const std::uint8_t> data_;
     const CodePageDecoder& ansi_;

@@ -5,6 +5,7 @@
 #include "converter/BandReader.h"
 #include "converter/CrossViewReader.h"
 #include "converter/DataComponentReaders.h"
+#include "converter/DialogControlReader.h"
 #include "converter/MemoReader.h"
 #include "fr3model/TextUtil.h"
 
@@ -27,6 +28,16 @@ constexpr std::array kObjectReaders{
     TypedReader{2, &ReadBandView},
 };
 constexpr std::array kAddInReaders{
+    NamedReader{"TfrLabelControl", &ReadLabelControl},
+    NamedReader{"TfrEditControl", &ReadEditControl},
+    NamedReader{"TfrMemoControl", &ReadMemoControl},
+    NamedReader{"TfrButtonControl", &ReadButtonControl},
+    NamedReader{"TfrCheckBoxControl", &ReadCheckBoxControl},
+    NamedReader{"TfrRadioButtonControl", &ReadRadioButtonControl},
+    NamedReader{"TfrListBoxControl", &ReadListBoxControl},
+    NamedReader{"TfrComboBoxControl", &ReadComboBoxControl},
+    NamedReader{"TfrDateEditControl", &ReadDateEditControl},
+    NamedReader{"TfrDBLookupControl", &ReadDBLookupControl},
     NamedReader{"TfrCrossView", &ReadCrossView},
     // BDE components have no FR3 counterpart and get no reader.
     NamedReader{"TfrADODatabase", &ReadADODatabase},

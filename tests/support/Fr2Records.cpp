@@ -14,25 +14,24 @@ void WriteViewRecord(Fr2Builder& b, const ViewRecordFields& v) {
     if (version >= 24 && v.HVersion > 1) b.Byte(v.BandAlign);
 }
 
-std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t page) {
-    b.Byte(type).Byte(page);
+void WriteMemoBody(Fr2Builder& b, const MemoBodyFields& m) {
+    b.FRString(m.FontName).Int(m.FontSize).Word(m.FontStyle).Int(m.FontColor).Int(m.Alignment).Word(m.Charset);
+    b.Word(m.HighlightStyle).Int(m.HighlightColor).Int(m.HighlightFill).FRString(m.HighlightCondition);
+    if (b.Version() >= 24) b.Int(m.LineSpacing).Int(m.CharSpacing);
+}
+
+namespace {
+
+std::size_t WritePageIndex(Fr2Builder& b, std::uint8_t page) {
+    b.Byte(page);
     if (b.Version() < 24) return 0;
     const std::size_t at = b.Size();
     b.Int(0);
     return at;
 }
 
-void EndObjectRecord(Fr2Builder& b, std::size_t nextRecordAt) {
-    if (b.Version() >= 24) b.PatchInt(nextRecordAt, static_cast<std::int32_t>(b.Size()));
-}
-
-Fr2Builder StreamHeader(int version) {
-    Fr2Builder b(version);
-    b.Byte(static_cast<std::uint8_t>(version)).Word(0).Word(0).FRString("\x01");
-    return b;
-}
-
-namespace {
+// Paper, margins and columns, then from version 24 the page kind, name and the
+// dialog settings.
 void WritePage(Fr2Builder& b, const std::string& name, bool dialog, const PageMargins& margins) {
     const int version = b.Version();
     b.Byte(255).Int(9).Int(2100).Int(2970);
@@ -45,7 +44,28 @@ void WritePage(Fr2Builder& b, const std::string& name, bool dialog, const PageMa
     b.Byte(dialog ? 1 : 0).CountedString(name);
     b.Byte(0).CountedString("").Int(0).Int(0).Int(0).Int(0).Int(0).Byte(0);  // dialog settings
 }
+
 }  // namespace
+
+std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t page) {
+    b.Byte(type);
+    return WritePageIndex(b, page);
+}
+
+std::size_t BeginAddInRecord(Fr2Builder& b, const std::string& className, std::uint8_t page) {
+    b.Byte(10).FRString(className);
+    return WritePageIndex(b, page);
+}
+
+void EndObjectRecord(Fr2Builder& b, std::size_t nextRecordAt) {
+    if (b.Version() >= 24) b.PatchInt(nextRecordAt, static_cast<std::int32_t>(b.Size()));
+}
+
+Fr2Builder StreamHeader(int version) {
+    Fr2Builder b(version);
+    b.Byte(static_cast<std::uint8_t>(version)).Word(0).Word(0).FRString("\x01");
+    return b;
+}
 
 void WriteReportPage(Fr2Builder& b, const std::string& name, const PageMargins& margins) {
     WritePage(b, name, false, margins);

@@ -39,10 +39,29 @@ struct ViewRecordFields {
 
 void WriteViewRecord(Fr2Builder& b, const ViewRecordFields& v);
 
+// The fields of a memo record after the common view record.
+struct MemoBodyFields {
+    std::string FontName = "Arial";
+    std::int32_t FontSize = 10;
+    std::uint16_t FontStyle = 0;  // FR2 bits: 0 italic, 1 bold, 2 underline, 3 strike-out
+    std::int32_t FontColor = 0;
+    std::int32_t Alignment = 0;
+    std::uint16_t Charset = 0;
+    std::uint16_t HighlightStyle = 0;
+    std::int32_t HighlightColor = 0;
+    std::int32_t HighlightFill = 0x1FFFFFFF;
+    std::string HighlightCondition;
+    std::int32_t LineSpacing = 2, CharSpacing = 0;  // from version 24
+};
+
+void WriteMemoBody(Fr2Builder& b, const MemoBodyFields& m = {});
+
 // The record-type byte, the page index and, from version 24, a next-record
 // position to be patched by EndObjectRecord. Returns where that position is
 // (0 below version 24).
 std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t page);
+// The same for an add-in record (type 10), whose class name precedes the page index.
+std::size_t BeginAddInRecord(Fr2Builder& b, const std::string& className, std::uint8_t page);
 void EndObjectRecord(Fr2Builder& b, std::size_t nextRecordAt);
 
 // The version byte and a stream header: not printing to the default printer,
@@ -55,8 +74,8 @@ using PageMargins = std::array<std::int32_t, 4>;
 // all margins 0, so that without printer margins FR2 coordinates stay FR3
 // coordinates.
 void WriteReportPage(Fr2Builder& b, const std::string& name = "Page1", const PageMargins& margins = {});
-// A dialog page named `name` at (0, 0) with size 0; below version 24, which
-// knows no dialog pages, a report page.
+// A dialog page named `name`; FR2 streams store dialog forms from version 24
+// on, so older ones get a report page.
 void WriteDialogPage(Fr2Builder& b, const std::string& name = "Dialog1");
 
 }  // namespace frx::test

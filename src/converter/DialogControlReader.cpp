@@ -1,0 +1,144 @@
+#include "converter/DialogControlReader.h"
+
+#include <string>
+#include <string_view>
+
+#include "converter/ConvertState.h"
+#include "converter/FontBlock.h"
+#include "converter/Fr2Error.h"
+#include "converter/ObjectScript.h"
+#include "fr3model/ButtonControls.h"
+#include "fr3model/DBLookupControl.h"
+#include "fr3model/ListControls.h"
+#include "fr3model/Page.h"
+#include "fr3model/TextControls.h"
+
+namespace frx {
+
+namespace {
+
+// Object versions (major × 10 + minor) of the combo box record: from 1.1 it
+// stores a style; up to 2.0 that style leaves out csSimple.
+constexpr int kComboStyleVersion = 11;
+constexpr int kComboStyleWithoutSimpleVersion = 20;
+
+constexpr int kModalResultOk = 1;
+constexpr int kModalResultCancel = 2;
+
+bool ReadFlag(Fr2Stream& s) { return s.ReadByte() != 0; }
+
+// An ordinal of an enumeration whose last value is `last`; anything beyond it
+// is no value of the enumeration and spoils the record.
+template <class E>
+E CheckedOrdinal(int value, E last, std::string_view what) {
+    if (value < 0 || value > static_cast<int>(last))
+        throw Fr2Error(std::string(what) + " " + std::to_string(value) + " is out of range");
+    return static_cast<E>(value);
+}
+
+TAlignment ReadAlignment(Fr2Stream& s) {
+    return CheckedOrdinal(s.ReadByte(), TAlignment::taCenter, "alignment");
+}
+
+// Creates the control on the state's page and reads the common part into it.
+template <class T>
+T& NewControl(TfrxConvertState& state) {
+    ReadViewRecord(state);
+    auto* control = new T(state.Page);
+    ReadDialogControl(state, *control);
+    return *control;
+}
+
+}  // namespace
+
+void ReadDialogControl(TfrxConvertState& state, TfrxDialogControl& control) {
+    Fr2Stream& s = state.Stream;
+    ApplyNameAndBounds(state, control);
+    control.SetColor(s.ReadInt());
+    control.Enabled = ReadFlag(s);
+    ReadFont(s, control.Font());
+    WriteObjectScript(state, control, kOnClickHead);
+}
+
+void ReadLabelControl(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    auto& label = NewControl<TfrxLabelControl>(state);
+    label.Alignment = ReadAlignment(s);
+    label.AutoSize = ReadFlag(s);
+    label.Caption = s.ReadCountedString();
+    label.WordWrap = ReadFlag(s);
+}
+
+void ReadEditControl(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    auto& edit = NewControl<TfrxEditControl>(state);
+    edit.Text = s.ReadCountedString();
+    edit.ReadOnly = ReadFlag(s);
+}
+
+void ReadMemoControl(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    auto& memo = NewControl<TfrxMemoControl>(state);
+    memo.SetText(s.ReadCountedString());
+    memo.ReadOnly = ReadFlag(s);
+}
+
+void ReadButtonControl(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    auto& button = NewControl<TfrxButtonControl>(state);
+    button.Caption = s.ReadCountedString();
+    button.ModalResult = s.ReadWord();
+    button.Cancel = button.ModalResult == kModalResultCancel;
+    button.Default = button.ModalResult == kModalResultOk;
+}
+
+void ReadCheckBoxControl(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    auto& box = NewControl<TfrxCheckBoxControl>(state);
+    box.Alignment = ReadAlignment(s);
+    box.SetChecked(ReadFlag(s));
+    box.Caption = s.ReadCountedString();
+}
+
+void ReadRadioButtonControl(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    auto& button = NewControl<TfrxRadioButtonControl>(state);
+    button.Alignment = ReadAlignment(s);
+    button.Checked = ReadFlag(s);
+    button.Caption = s.ReadCountedString();
+}
+
+void ReadListBoxControl(TfrxConvertState& state) {
+    auto& list = NewControl<TfrxListBoxControl>(state);
+    state.Stream.ReadCountedMemo(list.Items);
+}
+
+void ReadComboBoxControl(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    auto& combo = NewControl<TfrxComboBoxControl>(state);
+    TStringList items;
+    s.ReadCountedMemo(items);
+    combo.SetItems(items);
+
+    const int version = state.View.ObjectVersion();
+    if (version < kComboStyleVersion) return;
+    int style = s.ReadByte();
+    if (version <= kComboStyleWithoutSimpleVersion && style != 0) ++style;
+    combo.Style = CheckedOrdinal(style, TComboBoxStyle::csOwnerDrawVariable, "combo box style");
+}
+
+void ReadDateEditControl(TfrxConvertState& state) {
+    auto& edit = NewControl<TfrxDateEditControl>(state);
+    edit.DateFormat = CheckedOrdinal(state.Stream.ReadByte(), TDTDateFormat::dfLong, "date format");
+    edit.SetTime(0);
+}
+
+void ReadDBLookupControl(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    auto& lookup = NewControl<TfrxDBLookupComboBox>(state);
+    lookup.SetDataSetName(s.ReadCountedString());
+    lookup.SetKeyField(s.ReadCountedString());
+    lookup.SetListField(s.ReadCountedString());
+}
+
+}  // namespace frx
