@@ -42,6 +42,17 @@ void NormaliseClassName(ObjectHeader& h) {
     }
 }
 
+// Below the version with next-record positions nothing tells where a record
+// without a reader ends: reading on would take its body for further records,
+// so the conversion ends here.
+class UnknownRecordSize : public Fr2Error {
+public:
+    UnknownRecordSize(int version, const ObjectHeader& h)
+        : Fr2Error("FR2 stream version " + std::to_string(version) + ": cannot pass over the " +
+                   (h.Type == rtAddIn ? "\"" + h.ClassName + "\" record" : "record of type " + std::to_string(h.Type)) +
+                   ", its size is unknown") {}
+};
+
 void SelectPage(TfrxConvertState& state, int index) {
     TfrxPage* page = state.Report.Pages(static_cast<std::size_t>(index));
     state.Page = page;
@@ -65,10 +76,12 @@ void ReadObjectRecord(TfrxConvertState& state, ObjectHeader& header, std::int64_
         state.Entry->ClassName = header.ClassName;
         state.Entry->PageIndex = pageIndex;
     }
+    const RecordReader read =
+        header.Type == rtAddIn ? FindAddInReader(header.ClassName) : FindObjectReader(header.Type);
+    if (!read && state.Version < kNextRecordVersion) throw UnknownRecordSize(state.Version, header);
     SelectPage(state, pageIndex);
     if (state.Version >= kNextRecordVersion) nextRecord = s.ReadInt();
 
-    RecordReader read = header.Type == rtAddIn ? FindAddInReader(header.ClassName) : FindObjectReader(header.Type);
     if (read)
         read(state);
     else if (state.Entry)
@@ -139,6 +152,8 @@ void ReadReportRecords(TfrxConvertState& state) {
         std::int64_t nextRecord = 0;
         try {
             ReadObjectRecord(state, header, nextRecord);
+        } catch (const UnknownRecordSize&) {
+            throw;
         } catch (const std::exception& e) {
             if (RecordLogEntry* entry = log.Entry()) {
                 entry->Result = RecordLogEntry::Outcome::Error;

@@ -6,7 +6,10 @@
 #include "converter/CrossViewReader.h"
 #include "converter/DataComponentReaders.h"
 #include "converter/DialogControlReader.h"
+#include "converter/LineReader.h"
 #include "converter/MemoReader.h"
+#include "converter/PictureReader.h"
+#include "converter/SubreportReader.h"
 #include "fr3model/TextUtil.h"
 
 namespace frx {
@@ -25,7 +28,10 @@ struct NamedReader {
 // Readers register here as the record families are built.
 constexpr std::array kObjectReaders{
     TypedReader{0, &ReadMemoView},
+    TypedReader{1, &ReadPictureView},
     TypedReader{2, &ReadBandView},
+    TypedReader{3, &ReadSubReportView},
+    TypedReader{4, &ReadLineView},
 };
 constexpr std::array kAddInReaders{
     NamedReader{"TfrLabelControl", &ReadLabelControl},

@@ -4,24 +4,20 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/ByteOrder.h"
+#include "platform/JpegSegments.h"
+
 namespace frx {
+
+using byte_order::I16;
+using byte_order::I32;
+using byte_order::U16;
+using byte_order::U16BigEndian;
 
 namespace {
 
 constexpr double kScreenPixelsPerInch = 96;
 constexpr double kHundredthsMmPerInch = 2540;
-
-// Little-endian reads; the caller checks the length first.
-std::uint32_t U16(std::string_view b, std::size_t at) {
-    return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
-}
-std::int32_t I16(std::string_view b, std::size_t at) { return static_cast<std::int16_t>(U16(b, at)); }
-std::int32_t I32(std::string_view b, std::size_t at) {
-    return static_cast<std::int32_t>(U16(b, at) | U16(b, at + 2) << 16);
-}
-std::uint32_t U16BigEndian(std::string_view b, std::size_t at) {
-    return static_cast<unsigned char>(b[at]) << 8 | static_cast<unsigned char>(b[at + 1]);
-}
 
 int Pixels(double extent, double unitsPerInch) {
     return static_cast<int>(std::lround(std::abs(extent) * kScreenPixelsPerInch / unitsPerInch));
@@ -60,22 +56,12 @@ std::optional<TGraphicSize> IconSize(std::string_view b) {
 
 std::optional<TGraphicSize> JpegSize(std::string_view b) {
     if (b.size() < 4 || b.substr(0, 2) != "\xFF\xD8") return std::nullopt;
-    std::size_t pos = 2;
-    while (pos + 4 <= b.size()) {
-        if (static_cast<unsigned char>(b[pos]) != 0xFF) return std::nullopt;
-        const auto marker = static_cast<unsigned char>(b[pos + 1]);
-        if (marker == 0xFF) {  // fill byte
-            ++pos;
-            continue;
-        }
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                                  marker != 0xCC;
-        if (startOfFrame) {
-            if (pos + 9 > b.size()) return std::nullopt;
-            return TGraphicSize{static_cast<int>(U16BigEndian(b, pos + 7)),
-                                static_cast<int>(U16BigEndian(b, pos + 5))};
-        }
-        pos += 2 + U16BigEndian(b, pos + 2);
+    JpegSegments segments(b);
+    while (const auto segment = segments.Next()) {
+        if (!IsJpegStartOfFrame(segment->Marker)) continue;
+        if (segment->Payload.size() < 5) return std::nullopt;
+        return TGraphicSize{static_cast<int>(U16BigEndian(segment->Payload, 3)),
+                            static_cast<int>(U16BigEndian(segment->Payload, 1))};
     }
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The four image kinds a picture can hold, and their size in screen pixels read
-// from the image file's own header.
+// The four image kinds a picture can hold, their size in screen pixels read
+// from the image file's own header, and a check that a file is whole.
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace frx {
@@ -17,5 +18,11 @@ struct TGraphicSize {
 // metafile (sizes at 96 pixels per inch), an icon (its first image) or a JPEG
 // image. None when the header is not one of that kind or is cut short.
 std::optional<TGraphicSize> ReadGraphicSize(TGraphicKind kind, std::string_view bytes);
+
+// What keeps the bytes from being a whole, well-formed image file of that kind
+// (a foreign or cut-short file, header sizes that disagree with the data, a
+// JPEG image without its end-of-image marker); empty when they are one. Bytes
+// after the image are allowed. See GraphicCheck.cpp for what each kind must hold.
+std::string FindGraphicDamage(TGraphicKind kind, std::string_view bytes);
 
 }  // namespace frx

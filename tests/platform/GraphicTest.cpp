@@ -29,11 +29,11 @@ std::string IconHeader(int width, int height) {
     return Le16(0) + Le16(1) + Le16(1) + std::string{static_cast<char>(width), static_cast<char>(height)};
 }
 
-// Start of image, an APP0 segment to skip, then a baseline frame header.
+// Start of image, an APP0 segment to skip, then a baseline frame header of one component.
 std::string JpegHeader(int width, int height) {
     auto be16 = [](int v) { return std::string{static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)}; };
     return std::string("\xFF\xD8\xFF\xE0", 4) + be16(4) + "JF" + std::string("\xFF\xC0", 2) + be16(11) + "\x08" +
-           be16(height) + be16(width);
+           be16(height) + be16(width) + std::string("\x01\x01\x11\x00", 4);
 }
 
 TEST(GraphicSize, ReadsEachKindFromItsHeader) {
