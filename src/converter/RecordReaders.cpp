@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "converter/AddInViewReaders.h"
 #include "converter/BandReader.h"
 #include "converter/CrossViewReader.h"
 #include "converter/MemoReader.h"
@@ -27,6 +28,14 @@ constexpr std::array kObjectReaders{
 };
 constexpr std::array kAddInReaders{
     NamedReader{"TfrCrossView", &ReadCrossView},
+    NamedReader{"TfrBarCodeView", &ReadBarCodeView},
+    NamedReader{"TfrChartView", &ReadChartView},
+    NamedReader{"TfrCheckBoxView", &ReadCheckBoxView},
+    NamedReader{"TfrOLEView", &ReadOLEView},
+    NamedReader{"TfrRichView", &ReadRichView},
+    NamedReader{"TfrRxRichView", &ReadRichView},
+    NamedReader{"TfrShapeView", &ReadShapeView},
+    NamedReader{"TfrRoundRectView", &ReadRoundRectView},
 };
 
 }  // namespace

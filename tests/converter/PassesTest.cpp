@@ -296,18 +296,11 @@ TEST_F(PassesTest, FooterSumsGetAngleBrackets) {
     EXPECT_NE(notes.Notes[0].find(total->Name()), std::string::npos);
 }
 
-// A memo record body after the common view record, as the memo reader reads it.
-void WriteMemoBody(test::Fr2Builder& b) {
-    b.FRString("Arial").Int(10).Word(0).Int(0).Int(0).Word(0);  // font, alignment, character set
-    b.Word(0).Int(0).Int(0x1FFFFFFF).FRString("");               // highlight
-    if (b.Version() >= 24) b.Int(2).Int(0);                       // line and character spacing
-}
-
 void WriteObject(test::Fr2Builder& b, std::uint8_t type, const test::ViewRecordFields& view,
                  const std::vector<std::string>& tail = {}) {
     const std::size_t nextAt = test::BeginObjectRecord(b, type, 0);
     test::WriteViewRecord(b, view);
-    if (type == 0) WriteMemoBody(b);
+    if (type == 0) test::WriteMemoBody(b);
     if (type == 2) b.CountedString(tail.empty() ? "" : tail[0]).Int(0).Int(0).Int(0).Int(0).CountedString("");
     test::EndObjectRecord(b, nextAt);
 }

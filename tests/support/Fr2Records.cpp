@@ -14,16 +14,37 @@ void WriteViewRecord(Fr2Builder& b, const ViewRecordFields& v) {
     if (version >= 24 && v.HVersion > 1) b.Byte(v.BandAlign);
 }
 
-std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t page) {
-    b.Byte(type).Byte(page);
+namespace {
+
+// The page index and, from version 24, a next-record position to patch.
+std::size_t WritePageAndNextRecord(Fr2Builder& b, std::uint8_t page) {
+    b.Byte(page);
     if (b.Version() < 24) return 0;
     const std::size_t at = b.Size();
     b.Int(0);
     return at;
 }
 
+}  // namespace
+
+std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t page) {
+    b.Byte(type);
+    return WritePageAndNextRecord(b, page);
+}
+
+std::size_t BeginAddInRecord(Fr2Builder& b, std::string_view className, std::uint8_t page) {
+    b.Byte(10).FRString(className);
+    return WritePageAndNextRecord(b, page);
+}
+
 void EndObjectRecord(Fr2Builder& b, std::size_t nextRecordAt) {
     if (b.Version() >= 24) b.PatchInt(nextRecordAt, static_cast<std::int32_t>(b.Size()));
+}
+
+void WriteMemoBody(Fr2Builder& b) {
+    b.FRString("Arial").Int(10).Word(0).Int(0).Int(0).Word(0);  // font, alignment, character set
+    b.Word(0).Int(0).Int(0x1FFFFFFF).FRString("");               // highlight
+    if (b.Version() >= 24) b.Int(2).Int(0);                       // line and character spacing
 }
 
 Fr2Builder StreamHeader(int version) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/Fr2Builder.h"
@@ -43,6 +44,12 @@ void WriteViewRecord(Fr2Builder& b, const ViewRecordFields& v);
 // (0 below version 24).
 std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t page);
 void EndObjectRecord(Fr2Builder& b, std::size_t nextRecordAt);
+// The same for an add-in record (type 10), whose class name precedes the page index.
+std::size_t BeginAddInRecord(Fr2Builder& b, std::string_view className, std::uint8_t page);
+
+// A memo's fields after the common view record: font "Arial" 10, no
+// alignment, no highlight, from version 24 line spacing 2.
+void WriteMemoBody(Fr2Builder& b);
 
 // The version byte and a stream header: not printing to the default printer,
 // no double pass, printer "Default".
