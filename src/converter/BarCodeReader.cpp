@@ -5,8 +5,8 @@
 
 #include "converter/AddInViewReaders.h"
 #include "converter/ConvertState.h"
+#include "converter/NewView.h"
 #include "fr3model/BarCodeView.h"
-#include "fr3model/Page.h"
 
 namespace frx {
 
@@ -94,24 +94,21 @@ void ApplyRotation(TfrxConvertState& state, TfrxBarCodeView& barCode, double ang
 }  // namespace
 
 void ReadBarCodeView(TfrxConvertState& state) {
-    ReadViewRecord(state);
-    auto* barCode = new TfrxBarCodeView(state.Page);
-    ApplyNameAndBounds(state, *barCode);
-    ApplyViewAppearance(state, *barCode);
+    auto& barCode = ReadNewView<TfrxBarCodeView>(state);
 
     BarCodeRec rec = ReadBarCodeRec(state.Stream);
     if (rec.Modul == 1) rec.Ratio /= 2;
     if (auto line = FirstMemoLine(state)) {
         if (line->starts_with('['))
-            barCode->Expression = std::move(*line);
+            barCode.Expression = std::move(*line);
         else
-            barCode->Text = std::move(*line);
+            barCode.Text = std::move(*line);
     }
-    ApplyRotation(state, *barCode, rec.Angle);
-    barCode->CalcCheckSum = rec.CheckSum;
-    ApplyBarType(state, *barCode, rec.BarType);
-    barCode->Zoom = rec.Ratio;
-    barCode->ShowText = rec.ShowText;
+    ApplyRotation(state, barCode, rec.Angle);
+    barCode.CalcCheckSum = rec.CheckSum;
+    ApplyBarType(state, barCode, rec.BarType);
+    barCode.Zoom = rec.Ratio;
+    barCode.ShowText = rec.ShowText;
 }
 
 }  // namespace frx

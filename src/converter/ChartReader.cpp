@@ -3,8 +3,8 @@
 #include "converter/AddInViewReaders.h"
 #include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
+#include "converter/NewView.h"
 #include "fr3model/ChartView.h"
-#include "fr3model/Page.h"
 
 namespace frx {
 
@@ -85,15 +85,12 @@ void SetUpChart(TfrxConvertState& state, TChart& chart, const ChartData& d) {
 }  // namespace
 
 void ReadChartView(TfrxConvertState& state) {
-    ReadViewRecord(state);
-    auto* chart = new TfrxChartView(state.Page);
-    ApplyNameAndBounds(state, *chart);
-    ApplyViewAppearance(state, *chart);
+    auto& chart = ReadNewView<TfrxChartView>(state);
 
     ChartData d = ReadChartData(state.Stream);
-    SetUpChart(state, chart->Chart(), d);
+    SetUpChart(state, chart.Chart(), d);
     // Sources name FR2 memos until BindChartSeries turns them into expressions.
-    TfrxSeriesItem& item = chart->SeriesData().Add();
+    TfrxSeriesItem& item = chart.SeriesData().Add();
     item.DataType = TfrxSeriesDataType::dtBandData;
     item.Source1 = std::move(d.LegendObj);
     item.Source2 = std::move(d.ValueObj);

@@ -2,8 +2,8 @@
 
 #include "converter/AddInViewReaders.h"
 #include "converter/ConvertState.h"
+#include "converter/NewView.h"
 #include "fr3model/CheckBoxView.h"
-#include "fr3model/Page.h"
 
 namespace frx {
 
@@ -22,16 +22,13 @@ void ApplyCheckStyle(TfrxConvertState& state, TfrxCheckBoxView& check, int style
 }  // namespace
 
 void ReadCheckBoxView(TfrxConvertState& state) {
-    ReadViewRecord(state);
-    auto* check = new TfrxCheckBoxView(state.Page);
-    ApplyNameAndBounds(state, *check);
-    ApplyViewAppearance(state, *check);
+    auto& check = ReadNewView<TfrxCheckBoxView>(state);
 
     if (state.Version >= kCheckDataVersion) {
-        ApplyCheckStyle(state, *check, state.Stream.ReadByte());
-        check->CheckColor = state.Stream.ReadInt();
+        ApplyCheckStyle(state, check, state.Stream.ReadByte());
+        check.CheckColor = state.Stream.ReadInt();
     }
-    if (auto line = FirstMemoLine(state)) check->Expression = std::move(*line);
+    if (auto line = FirstMemoLine(state)) check.Expression = std::move(*line);
 }
 
 }  // namespace frx

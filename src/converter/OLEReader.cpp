@@ -3,8 +3,8 @@
 #include "converter/AddInViewReaders.h"
 #include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
+#include "converter/NewView.h"
 #include "fr3model/OLEView.h"
-#include "fr3model/Page.h"
 
 namespace frx {
 
@@ -27,13 +27,10 @@ void LoadOleObject(Fr2Stream& s, TOleContainer& container) {
 }  // namespace
 
 void ReadOLEView(TfrxConvertState& state) {
-    ReadViewRecord(state);
-    auto* ole = new TfrxOLEView(state.Page);
-    ApplyNameAndBounds(state, *ole);
-    ApplyViewAppearance(state, *ole);
+    auto& ole = ReadNewView<TfrxOLEView>(state);
 
-    if (state.Stream.ReadByte() != 0) LoadOleObject(state.Stream, ole->OleContainer());
-    if (auto line = FirstMemoLine(state)) ole->DataField = std::move(*line);
+    if (state.Stream.ReadByte() != 0) LoadOleObject(state.Stream, ole.OleContainer());
+    if (auto line = FirstMemoLine(state)) ole.DataField = std::move(*line);
 }
 
 }  // namespace frx

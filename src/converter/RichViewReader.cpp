@@ -4,7 +4,7 @@
 #include "converter/AddInViewReaders.h"
 #include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
-#include "fr3model/Page.h"
+#include "converter/NewView.h"
 #include "fr3model/RichView.h"
 
 namespace frx {
@@ -45,14 +45,11 @@ void LoadRichText(Fr2Stream& s, TfrxRichView& rich) {
 }  // namespace
 
 void ReadRichView(TfrxConvertState& state) {
-    ReadViewRecord(state);
-    auto* rich = new TfrxRichView(state.Page);
-    ApplyNameAndBounds(state, *rich);
-    ApplyViewAppearance(state, *rich);
+    auto& rich = ReadNewView<TfrxRichView>(state);
 
-    if (state.View.Flags & 1) rich->StretchMode = TfrxStretchMode::smMaxHeight;
-    LoadRichText(state.Stream, *rich);
-    if (auto line = FirstMemoLine(state)) rich->DataField = std::move(*line);
+    if (state.View.Flags & 1) rich.StretchMode = TfrxStretchMode::smMaxHeight;
+    LoadRichText(state.Stream, rich);
+    if (auto line = FirstMemoLine(state)) rich.DataField = std::move(*line);
 }
 
 }  // namespace frx

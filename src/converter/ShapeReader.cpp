@@ -4,7 +4,7 @@
 #include "converter/AddInViewReaders.h"
 #include "converter/ConvertState.h"
 #include "converter/MemoReader.h"
-#include "fr3model/Page.h"
+#include "converter/NewView.h"
 #include "fr3model/ShapeView.h"
 
 namespace frx {
@@ -38,19 +38,12 @@ void ApplyShapeKind(TfrxConvertState& state, TfrxShapeView& shape, int fr2Type) 
 }  // namespace
 
 void ReadShapeView(TfrxConvertState& state) {
-    ReadViewRecord(state);
-    auto* shape = new TfrxShapeView(state.Page);
-    ApplyNameAndBounds(state, *shape);
-    ApplyViewAppearance(state, *shape);
-    ApplyShapeKind(state, *shape, state.Stream.ReadByte());
+    auto& shape = ReadNewView<TfrxShapeView>(state);
+    ApplyShapeKind(state, shape, state.Stream.ReadByte());
 }
 
 void ReadRoundRectView(TfrxConvertState& state) {
-    ReadViewRecord(state);
-    auto* shape = new TfrxShapeView(state.Page);
-    shape->Shape = K::skRoundRectangle;
-    ApplyNameAndBounds(state, *shape);
-    ApplyViewAppearance(state, *shape);
+    ReadNewView<TfrxShapeView>(state).Shape = K::skRoundRectangle;
     ReadMemoBody(state);
     state.Stream.Skip(kRoundRectSettingsBytes);
     if (!state.View.MemoBytes.empty()) LogNote(state, "the rounded rectangle's text is dropped: FR3 shapes have none");
