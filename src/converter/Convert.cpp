@@ -46,7 +46,7 @@ void ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, co
     BindDataSets(state);
     ConvertVariableValues(state);
     ConvertCrossMemos(state);
-    // Chart series sources (BindChartSeries) go here.
+    BindChartSeries(state);
     BindDataFields(state);
     ConvertFooterSums(state);
     passLog.Finish();

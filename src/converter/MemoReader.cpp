@@ -40,36 +40,49 @@ void ApplyFlags(TfrxMemoView& memo, unsigned flags) {
 
 }  // namespace
 
-void ReadMemoView(TfrxConvertState& state) {
+TFR2MemoBody ReadMemoBody(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
+    TFR2MemoBody b;
+    b.FontName = s.ReadFRString();
+    b.FontSize = s.ReadInt();
+    b.FontStyle = s.ReadWord();
+    b.FontColor = s.ReadInt();
+    b.Alignment = s.ReadInt();
+    b.Charset = s.ReadWord();
+    b.HighlightStyle = s.ReadWord();
+    b.HighlightColor = s.ReadInt();
+    b.HighlightFill = s.ReadInt();
+    b.HighlightStr = s.ReadFRString();
+    if (state.Version >= kSpacingVersion) {
+        b.LineSpacing = s.ReadInt();
+        b.CharSpacing = s.ReadInt();
+    }
+    return b;
+}
+
+void ReadMemoView(TfrxConvertState& state) {
     ReadViewRecord(state);
     auto* memo = new TfrxMemoView(state.Page);
     ApplyNameAndBounds(state, *memo);
     ApplyViewAppearance(state, *memo);
 
+    TFR2MemoBody body = ReadMemoBody(state);
     TFont& font = memo->Font();
-    font.SetName(s.ReadFRString());
-    font.SetSize(s.ReadInt());
-    font.SetStyle(FR2StyleToFontStyles(s.ReadWord()));
-    font.SetColor(s.ReadInt());
-    ApplyAlignment(*memo, s.ReadInt());
-    const int charset = s.ReadWord() & 0xFF;
-    font.SetCharset(state.Version < kStoredCharsetVersion ? TFont::kDefaultCharset : charset);
+    font.SetName(std::move(body.FontName));
+    font.SetSize(body.FontSize);
+    font.SetStyle(FR2StyleToFontStyles(body.FontStyle));
+    font.SetColor(body.FontColor);
+    ApplyAlignment(*memo, body.Alignment);
+    font.SetCharset(state.Version < kStoredCharsetVersion ? TFont::kDefaultCharset : body.Charset & 0xFF);
 
-    const int highlightStyle = s.ReadWord();
-    const std::int32_t highlightColor = s.ReadInt();
-    const std::int32_t highlightFill = s.ReadInt();
-    std::string condition = s.ReadFRString();
     TfrxHighlight& highlight = memo->Highlight();
-    highlight.Condition = std::move(condition);
-    highlight.SetColor(highlightFill);
-    highlight.Font.SetColor(highlightColor);
-    highlight.Font.SetStyle(FR2StyleToFontStyles(highlightStyle));
+    highlight.Condition = std::move(body.HighlightStr);
+    highlight.SetColor(body.HighlightFill);
+    highlight.Font.SetColor(body.HighlightColor);
+    highlight.Font.SetStyle(FR2StyleToFontStyles(body.HighlightStyle));
 
-    if (state.Version >= kSpacingVersion) {
-        memo->LineSpacing = s.ReadInt();
-        memo->CharSpacing = s.ReadInt();
-    }
+    if (body.LineSpacing) memo->LineSpacing = *body.LineSpacing;
+    if (body.CharSpacing) memo->CharSpacing = *body.CharSpacing;
     unsigned flags = state.View.Flags;
     if (state.Version == 21) flags |= 2;  // every version-21 memo wraps words
     ApplyFlags(*memo, flags);

@@ -30,6 +30,12 @@ void BindDataSets(TfrxConvertState& state);
 // Every report variable's value, as text, in FR3 field-reference form.
 void ConvertVariableValues(TfrxConvertState& state);
 
+// Charts whose label source names a memo on a data band take their values
+// from that band: the band becomes the series' data band and the label and
+// value sources take the text of the memos they name. Other charts keep the
+// FR2 names.
+void BindChartSeries(TfrxConvertState& state);
+
 // Views whose DataField is an FR2 expression in brackets get the data set and
 // field it names, through a variable of that name when there is one.
 void BindDataFields(TfrxConvertState& state);

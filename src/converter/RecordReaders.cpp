@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "converter/AddInViewReaders.h"
 #include "converter/BandReader.h"
 #include "converter/CrossViewReader.h"
 #include "converter/DataComponentReaders.h"
@@ -45,6 +46,14 @@ constexpr std::array kAddInReaders{
     NamedReader{"TfrDateEditControl", &ReadDateEditControl},
     NamedReader{"TfrDBLookupControl", &ReadDBLookupControl},
     NamedReader{"TfrCrossView", &ReadCrossView},
+    NamedReader{"TfrBarCodeView", &ReadBarCodeView},
+    NamedReader{"TfrChartView", &ReadChartView},
+    NamedReader{"TfrCheckBoxView", &ReadCheckBoxView},
+    NamedReader{"TfrOLEView", &ReadOLEView},
+    NamedReader{"TfrRichView", &ReadRichView},
+    NamedReader{"TfrRxRichView", &ReadRichView},
+    NamedReader{"TfrShapeView", &ReadShapeView},
+    NamedReader{"TfrRoundRectView", &ReadRoundRectView},
     // BDE components have no FR3 counterpart and get no reader.
     NamedReader{"TfrADODatabase", &ReadADODatabase},
     NamedReader{"TfrADOTable", &ReadADOTable},

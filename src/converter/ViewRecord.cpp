@@ -74,6 +74,12 @@ void ReadViewRecord(TfrxConvertState& state) {
     LogViewFields(state);
 }
 
+std::optional<std::string> FirstMemoLine(const TfrxConvertState& state) {
+    const std::vector<std::string>& lines = state.View.MemoBytes;
+    if (lines.empty()) return std::nullopt;
+    return state.Stream.Ansi().Decode(lines.front());
+}
+
 std::string MakeValidName(std::string_view name) {
     std::string out;
     out.reserve(name.size());

@@ -2,6 +2,7 @@
 // The block of fields with which every FR2 object record begins, and the steps
 // that hand it to the FR3 object a reader creates.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct TFR2ViewRecord {
 
 // Resets the state's view record and reads the block from the stream.
 void ReadViewRecord(TfrxConvertState& state);
+// The record's first text line, decoded with the ANSI code page; none when the
+// record has no text lines. Add-in objects keep their expression or data field there.
+std::optional<std::string> FirstMemoLine(const TfrxConvertState& state);
 // Every character that may not appear in an identifier becomes "_".
 std::string MakeValidName(std::string_view name);
 // Name, position, size and visibility of a new component.

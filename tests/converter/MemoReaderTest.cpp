@@ -17,19 +17,9 @@ namespace {
 using test::Fr2Builder;
 using test::ViewRecordFields;
 
-// The memo fields after the common view record.
 struct MemoFields {
     ViewRecordFields View;
-    std::string FontName = "Arial";
-    std::int32_t FontSize = 10;
-    std::uint16_t FontStyle = 0;
-    std::int32_t FontColor = 0;
-    std::int32_t Alignment = 0;
-    std::uint16_t Charset = 0;
-    std::uint16_t HighlightStyle = 0;
-    std::int32_t HighlightColor = 0, HighlightFill = 0x1FFFFFFF;
-    std::string HighlightStr;
-    std::int32_t LineSpacing = 2, CharSpacing = 0;
+    test::MemoBodyFields Body;
 };
 
 MemoFields Memo(std::string name, std::vector<std::string> text = {}) {
@@ -43,18 +33,12 @@ MemoFields Memo(std::string name, std::vector<std::string> text = {}) {
     return m;
 }
 
-void WriteMemoBody(Fr2Builder& b, const MemoFields& m) {
-    test::WriteViewRecord(b, m.View);
-    b.FRString(m.FontName).Int(m.FontSize).Word(m.FontStyle).Int(m.FontColor).Int(m.Alignment).Word(m.Charset);
-    b.Word(m.HighlightStyle).Int(m.HighlightColor).Int(m.HighlightFill).FRString(m.HighlightStr);
-    if (b.Version() >= 24) b.Int(m.LineSpacing).Int(m.CharSpacing);
-}
-
 // Below version 24 the record loop goes on where the reader stopped, so these
 // streams also show that the reader consumes exactly its record.
 void WriteMemo(Fr2Builder& b, const MemoFields& m) {
     const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
-    WriteMemoBody(b, m);
+    test::WriteViewRecord(b, m.View);
+    test::WriteMemoBody(b, m.Body);
     test::EndObjectRecord(b, nextAt);
 }
 
@@ -132,7 +116,7 @@ TEST_F(MemoReaderTest, AlignmentBitsGiveAlignmentAndRotation) {
         SCOPED_TRACE(c.Alignment);
         report.Clear();
         MemoFields m = Memo("Aligned");
-        m.Alignment = c.Alignment;
+        m.Body.Alignment = c.Alignment;
         const TfrxMemoView& memo = ConvertOne(25, m);
         EXPECT_EQ(memo.HAlign, c.HAlign);
         EXPECT_EQ(memo.VAlign, c.VAlign);
@@ -170,7 +154,7 @@ TEST_F(MemoReaderTest, StoredCharsetCountsFromVersion23) {
         SCOPED_TRACE(version);
         report.Clear();
         MemoFields m = Memo("Chinese");
-        m.Charset = 0x0186;  // 134 in the low byte
+        m.Body.Charset = 0x0186;  // 134 in the low byte
         EXPECT_EQ(ConvertOne(version, m).Font().Charset(), version == 22 ? 1 : 134);
     }
 }
@@ -254,8 +238,8 @@ TEST_F(MemoReaderTest, SecondObjectWhoseNameCollidesIsRenamedAndKeepsItsRecord) 
     // Two Chinese names that both become "__1" (cp936).
     MemoFields first = Memo("\xB1\xB8\xD7\xA2" "1", {"first"});
     MemoFields second = Memo("\xCB\xB5\xC3\xF7" "1", {"\xCB\xB5\xC3\xF7"});
-    second.Charset = 134;
-    second.FontSize = 14;
+    second.Body.Charset = 134;
+    second.Body.FontSize = 14;
     WriteMemo(b, first);
     WriteMemo(b, second);
     Convert(b, 936);
@@ -280,7 +264,9 @@ TEST_F(MemoReaderTest, SecondObjectWhoseNameCollidesIsRenamedAndKeepsItsRecord) 
 TEST_F(MemoReaderTest, FramedMemoIsAMemoFollowedByEightBytes) {
     Fr2Builder b = Stream(23);
     b.Byte(10).FRString("TFRFRAMEDMEMOVIEW").Byte(0);
-    WriteMemoBody(b, Memo("Framed", {"boxed"}));
+    const MemoFields framed = Memo("Framed", {"boxed"});
+    test::WriteViewRecord(b, framed.View);
+    test::WriteMemoBody(b, framed.Body);
     b.Bytes(std::string(8, '\x7F'));
     WriteMemo(b, Memo("After"));
     Convert(b);
@@ -295,15 +281,15 @@ TEST_F(MemoReaderTest, ConvertedMemoIsWrittenWithItsSettings) {
     MemoFields m = Memo("Amount", {"[Sum]"});
     m.View.FrameTyp = 15;
     m.View.Flags = 2;  // word wrap
-    m.FontName = "Tahoma";
-    m.FontStyle = 2;   // bold
-    m.Alignment = 9;   // right, centred vertically
-    m.HighlightStyle = 1;
-    m.HighlightColor = 255;
-    m.HighlightFill = 0xFFFF;
-    m.HighlightStr = "Value < 0";
-    m.LineSpacing = 4;
-    m.CharSpacing = 1;
+    m.Body.FontName = "Tahoma";
+    m.Body.FontStyle = 2;   // bold
+    m.Body.Alignment = 9;   // right, centred vertically
+    m.Body.HighlightStyle = 1;
+    m.Body.HighlightColor = 255;
+    m.Body.HighlightFill = 0xFFFF;
+    m.Body.HighlightCondition = "Value < 0";
+    m.Body.LineSpacing = 4;
+    m.Body.CharSpacing = 1;
     TfrxMemoView& memo = ConvertOne(25, m);
     EXPECT_EQ(TfrxXMLSerializer(&report).ObjToXML(memo),
               " Left=\"10\" Top=\"20\" Width=\"100\" Height=\"18\" CharSpacing=\"1\" Font.Charset=\"0\""

@@ -75,12 +75,6 @@ void WriteSubreport(Fr2Builder& b, const ViewRecordFields& v, std::int32_t subPa
     if (seekNext) test::EndObjectRecord(b, nextAt);
 }
 
-void WriteDialogPage(Fr2Builder& b, const std::string& name) {
-    b.Byte(255).Int(9).Int(2100).Int(2970).Int(0).Int(0).Int(0).Int(0).Byte(0).Int(-1);
-    b.Word(0).Word(0).Int(0).Int(0);
-    b.Byte(1).CountedString(name).Byte(0).CountedString("Form").Int(0).Int(0).Int(0).Int(300).Int(200).Byte(0);
-}
-
 std::string Hex(std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;
@@ -377,7 +371,7 @@ TEST_F(PictureLineSubreportTest, SubreportPageIndexOutOfBoundsIsARecordError) {
 
 TEST_F(PictureLineSubreportTest, SubreportOnADialogPageIsNotLinked) {
     Fr2Builder b = Stream(25);
-    WriteDialogPage(b, "Form1");
+    test::WriteDialogPage(b, "Form1");
     WriteSubreport(b, View("Sub"), 1);
     Convert(b);
     EXPECT_EQ(Only<TfrxSubreport>().SubPage(), nullptr);

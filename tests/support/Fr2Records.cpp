@@ -52,7 +52,7 @@ std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t pag
     return WritePageIndex(b, page);
 }
 
-std::size_t BeginAddInRecord(Fr2Builder& b, const std::string& className, std::uint8_t page) {
+std::size_t BeginAddInRecord(Fr2Builder& b, std::string_view className, std::uint8_t page) {
     b.Byte(10).FRString(className);
     return WritePageIndex(b, page);
 }

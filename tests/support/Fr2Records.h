@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/Fr2Builder.h"
@@ -61,7 +62,7 @@ void WriteMemoBody(Fr2Builder& b, const MemoBodyFields& m = {});
 // (0 below version 24).
 std::size_t BeginObjectRecord(Fr2Builder& b, std::uint8_t type, std::uint8_t page);
 // The same for an add-in record (type 10), whose class name precedes the page index.
-std::size_t BeginAddInRecord(Fr2Builder& b, const std::string& className, std::uint8_t page);
+std::size_t BeginAddInRecord(Fr2Builder& b, std::string_view className, std::uint8_t page);
 void EndObjectRecord(Fr2Builder& b, std::size_t nextRecordAt);
 
 // The version byte and a stream header: not printing to the default printer,
