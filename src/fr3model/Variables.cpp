@@ -42,7 +42,9 @@ void TfrxVariables::SetVariable(std::string_view name, TVariant value) {
 }
 
 int TfrxVariables::IndexOfCategory(std::string_view category) const {
-    return IndexOf(" " + std::string(category));
+    std::string name = " ";
+    name += category;
+    return IndexOf(name);
 }
 
 std::size_t TfrxVariables::CategoryEnd(std::size_t categoryIndex) const {
