@@ -216,8 +216,12 @@ TfrxDialogPage::TfrxDialogPage(TfrxComponent* owner) : TfrxPage(owner) {
     SetFont(font);
 }
 
-double TfrxDialogPage::ClientWidth() const { return std::max(0.0, Width() - 2 * kFrameWidth); }
-double TfrxDialogPage::ClientHeight() const { return std::max(0.0, Height() - 2 * kFrameWidth - kCaptionHeight); }
+// The hidden window is sized to whole pixels, so its client extent follows the
+// rounded outer size.
+double TfrxDialogPage::ClientWidth() const { return std::max(0.0, RoundHalfEven(Width()) - 2 * kFrameWidth); }
+double TfrxDialogPage::ClientHeight() const {
+    return std::max(0.0, RoundHalfEven(Height()) - 2 * kFrameWidth - kCaptionHeight);
+}
 void TfrxDialogPage::SetClientWidth(double value) { SetWidth(RoundHalfEven(value) + 2 * kFrameWidth); }
 void TfrxDialogPage::SetClientHeight(double value) {
     SetHeight(RoundHalfEven(value) + 2 * kFrameWidth + kCaptionHeight);

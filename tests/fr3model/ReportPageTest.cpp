@@ -140,6 +140,56 @@ TEST_F(ReportPageTest, NewDialogPageWritesItsTahomaFont) {
     EXPECT_EQ(Attrs(*dialog).substr(0, font.size()), font);
 }
 
+constexpr const char* kDialogFontAttrs =
+    " Font.Charset=\"1\" Font.Color=\"0\" Font.Height=\"-11\" Font.Name=\"Tahoma\" Font.Style=\"0\"";
+
+TEST_F(ReportPageTest, DialogPageWritesGeometryWithDerivedClientExtentInTableOrder) {
+    auto* dialog = new TfrxDialogPage(&report);
+    dialog->SetBounds(10, 20, 400, 300);
+    EXPECT_EQ(Attrs(*dialog), std::string(kDialogFontAttrs) +
+                                  " Height=\"300\" ClientHeight=\"261\" Left=\"10\" Top=\"20\" Width=\"400\""
+                                  " ClientWidth=\"384\"");
+
+    dialog->BorderStyle = TFormBorderStyle::bsDialog;
+    dialog->Caption = "Ask";
+    dialog->Color = 0xFFFFFF;
+    dialog->Position = TPosition::poDesigned;
+    dialog->WindowState = TWindowState::wsMaximized;
+    dialog->OnShow = "DialogPage1OnShow";
+    EXPECT_EQ(Attrs(*dialog), std::string(kDialogFontAttrs) +
+                                  " BorderStyle=\"bsDialog\" Caption=\"Ask\" Color=\"16777215\" Height=\"300\""
+                                  " ClientHeight=\"261\" Left=\"10\" Position=\"poDesigned\" Top=\"20\""
+                                  " Width=\"400\" ClientWidth=\"384\" WindowState=\"wsMaximized\""
+                                  " OnShow=\"DialogPage1OnShow\"");
+}
+
+// The client extent is that of a window sized to whole pixels (halves to even),
+// less a sizeable frame of 8 and a caption of 23.
+TEST_F(ReportPageTest, DialogClientExtentFollowsTheRoundedOuterSize) {
+    struct Case {
+        double width, height, clientWidth, clientHeight;
+    };
+    const Case cases[] = {
+        {400, 300, 384, 261},
+        {400.6, 300.4, 385, 261},
+        {100.5, 61.5, 84, 23},
+        {10, 20, 0, 0},
+    };
+    auto* dialog = new TfrxDialogPage(&report);
+    for (const Case& c : cases) {
+        dialog->SetWidth(c.width);
+        dialog->SetHeight(c.height);
+        EXPECT_EQ(dialog->ClientWidth(), c.clientWidth) << c.width;
+        EXPECT_EQ(dialog->ClientHeight(), c.clientHeight) << c.height;
+    }
+    dialog->SetClientWidth(384.5);
+    dialog->SetClientHeight(261.5);
+    EXPECT_EQ(dialog->Width(), 400);
+    EXPECT_EQ(dialog->Height(), 301);
+    EXPECT_EQ(dialog->ClientWidth(), 384);
+    EXPECT_EQ(dialog->ClientHeight(), 262);
+}
+
 TEST_F(ReportPageTest, DataSetNameLooksTheDataSetUpAndKeepsTheNameWithoutMatch) {
     auto* ds = new TfrxPageTestDataSet(page);
     ds->SetName("Query1");

@@ -27,6 +27,65 @@ TEST(ReportWriting, ClearedReportIsOneSelfClosingElement) {
               std::string(kHeader) + "<TfrxReport" + ClearedReportAttributes("预设") + "/>\r\n");
 }
 
+TEST(ReportWriting, ClearResetsEverythingItOwnsAndKeepsTheRest) {
+    TfrxReport report(nullptr, [] { return kFixedNow; });
+    new TfrxReportPage(&report);
+    report.Variables.SetVariable("A", TVariant("1"));
+    report.SetDataSetName("Missing");
+    report.DotMatrixReport = true;
+    report.ParentReport = "parent.fr3";
+    report.ScriptLanguage = "C++Script";
+    report.ScriptText.Lines = {"x"};
+    report.OnRunDialogs = report.OnStartReport = report.OnStopReport = "Handler";
+    report.EngineOptions.ConvertNulls = false;
+    report.EngineOptions.DoublePass = true;
+    report.EngineOptions.IgnoreDevByZero = true;
+    report.PreviewOptions.OutlineExpand = false;
+    report.PreviewOptions.OutlineVisible = true;
+    report.PreviewOptions.OutlineWidth = 1;
+    report.PreviewOptions.PagesInCache = 2;
+    report.PreviewOptions.ThumbnailVisible = true;
+    report.PrintOptions.Copies = 3;
+    report.PrintOptions.Collate = false;
+    report.PrintOptions.PageNumbers = "1-2";
+    report.PrintOptions.Printer = "Laser";
+    report.PrintOptions.PrintMode = TfrxPrintMode::pmScale;
+    report.PrintOptions.PrintOnSheet = 2;
+    report.PrintOptions.PrintPages = TfrxPrintPages::ppOdd;
+    report.PrintOptions.Reverse = true;
+    report.PrintOptions.ShowDialog = false;
+    TfrxReportOptions& options = report.ReportOptions;
+    options.Author = options.ConnectionName = options.InitString = options.Name = options.Password = "x";
+    options.VersionBuild = options.VersionMajor = options.VersionMinor = options.VersionRelease = "1";
+    options.Compressed = true;
+    options.Description.Lines = {"d"};
+    options.CreateDate = options.LastChange = 1;
+    report.Clear();
+    EXPECT_EQ(SaveReportToString(report),
+              std::string(kHeader) + "<TfrxReport" + ClearedReportAttributes("预设") + "/>\r\n");
+
+    // Clear leaves these alone.
+    report.IniFile = "\\Software\\Other";
+    report.OldStyleProgress = true;
+    report.ShowProgress = false;
+    report.StoreInDFM = false;
+    report.OnReportPrint = "Printed";
+    report.EngineOptions.MaxMemSize = 20;
+    report.EngineOptions.NewSilentMode = TfrxSilentMode::simReThrow;
+    report.PreviewOptions.Buttons = 1;
+    report.PreviewOptions.Zoom = 2;
+    report.PreviewOptions.Modal = false;
+    report.Clear();
+    EXPECT_EQ(TfrxXMLSerializer(&report).ObjToXML(report),
+              " Version=\"5.3.16\" DotMatrixReport=\"False\" EngineOptions.MaxMemSize=\"20\""
+              " EngineOptions.NewSilentMode=\"simReThrow\" IniFile=\"\\Software\\Other\" OldStyleProgress=\"True\""
+              " PreviewOptions.Buttons=\"1\" PreviewOptions.Modal=\"False\" PreviewOptions.Zoom=\"2\""
+              " PrintOptions.Printer=\"预设\" PrintOptions.PrintOnSheet=\"0\" ReportOptions.CreateDate=\"45000.5\""
+              " ReportOptions.Description.Text=\"\" ReportOptions.LastChange=\"45000.5\""
+              " ScriptLanguage=\"PascalScript\" ScriptText.Text=\"begin&#13;&#10;&#13;&#10;end.\""
+              " ShowProgress=\"False\" StoreInDFM=\"False\" OnReportPrint=\"Printed\"");
+}
+
 TEST(ReportWriting, ChildrenFollowInTreeOrderWithIndentation) {
     TfrxReport report(nullptr, [] { return kFixedNow; });
     auto* page = new TfrxReportPage(&report);
