@@ -6,12 +6,19 @@
 
 namespace frx {
 
+// Only a pair of brackets becomes a pair of angles: turning the first "]" and
+// some other "[" (or none) would leave the text unbalanced, e.g. a footer
+// "[Total]" would become "[Total>". A pair opened by the first character is
+// the memo's whole expression, not a reference inside it.
 std::string SumBracketsToAngles(std::string_view text) {
     std::string out(text);
-    if (const std::size_t close = out.find(']'); close != std::string::npos) out[close] = '>';
-    // Brackets are ASCII and never inside a multi-byte character, so starting
-    // at the second byte starts at the second character.
-    if (const std::size_t open = out.find('[', 1); open != std::string::npos) out[open] = '<';
+    // Brackets are ASCII and never inside a multi-byte character.
+    const std::size_t close = out.find(']');
+    if (close == std::string::npos) return out;
+    const std::size_t open = out.rfind('[', close);
+    if (open == std::string::npos || open == 0) return out;
+    out[open] = '<';
+    out[close] = '>';
     return out;
 }
 
@@ -19,6 +26,8 @@ void ConvertFooterSums(TfrxConvertState& state) {
     for (TfrxComponent* object : state.Report.AllObjects()) {
         auto* memo = frxCast<TfrxMemoView>(object);
         if (!memo || !frxCast<TfrxFooter>(memo->Parent())) continue;
+        // Kept in UTF-8: a round trip through the 8-bit code page would lose the
+        // characters it lacks (text decoded with a font's own code page).
         const std::string text = memo->Text();
         if (text.find("SUM") == std::string::npos) continue;
         const std::string converted = SumBracketsToAngles(text);

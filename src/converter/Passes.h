@@ -43,8 +43,9 @@ void BindDataFields(TfrxConvertState& state);
 // Memos of footer bands whose text holds "SUM" get the field reference of the
 // aggregate in FR3 angle brackets.
 void ConvertFooterSums(TfrxConvertState& state);
-// The first "]" becomes ">" and the first "[" after the first character "<":
-// "[SUM([T."A"])]" gives "[SUM(<T."A">)]". Only the first reference changes.
+// The first "]" and the "[" it closes become ">" and "<", unless that "[" is
+// the first character: "[SUM([T."A"])]" gives "[SUM(<T."A">)]", "[Total]"
+// stays. Only the first reference changes.
 std::string SumBracketsToAngles(std::string_view text);
 
 }  // namespace frx

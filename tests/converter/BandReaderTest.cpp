@@ -215,23 +215,30 @@ TEST_F(BandReaderTest, DataSourceIsADataSetNameOrARecordCount) {
 }
 
 TEST_F(BandReaderTest, RecordCountThatIsNoIntegerIsARecordError) {
-    Fr2Builder b = Stream(25);
-    BandFields bad = Band("Bad", 5, 0, "1a");
-    bad.View.Flags = 0x01;
-    WriteBand(b, bad);
-    WriteBand(b, Band("Next", 6, 40));
-    Convert(b);
+    // Trailing text, a trailing blank, a count past the integer range.
+    for (const std::string source : {"1a", "5 ", "99999999999"}) {
+        SCOPED_TRACE(source);
+        report.Clear();
+        log.Entries.clear();
+        Fr2Builder b = Stream(25);
+        BandFields bad = Band("Bad", 5, 0, source);
+        bad.View.Flags = 0x01;
+        WriteBand(b, bad);
+        WriteBand(b, Band("Next", 6, 40));
+        Convert(b);
 
-    const auto bands = Bands();
-    ASSERT_EQ(bands.size(), 2u);
-    // The band stays, without the settings after its data source.
-    EXPECT_EQ(bands[0]->Name(), "Bad");
-    EXPECT_FALSE(bands[0]->Stretched);
-    EXPECT_EQ(bands[1]->Name(), "Next");
-    const auto entries = BandEntries();
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0]->Result, RecordLogEntry::Outcome::Error);
-    EXPECT_NE(entries[0]->Error.find("1a"), std::string::npos);
+        const auto bands = Bands();
+        ASSERT_EQ(bands.size(), 2u);
+        // The band stays, without the settings after its data source.
+        EXPECT_EQ(bands[0]->Name(), "Bad");
+        EXPECT_FALSE(bands[0]->Stretched);
+        EXPECT_EQ(frxCast<TfrxDataBand>(bands[0])->RowCount(), 0);
+        EXPECT_EQ(bands[1]->Name(), "Next");
+        const auto entries = BandEntries();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0]->Result, RecordLogEntry::Outcome::Error);
+        EXPECT_NE(entries[0]->Error.find(source), std::string::npos);
+    }
 }
 
 TEST_F(BandReaderTest, ColumnsGoToDataBandsOnly) {

@@ -172,11 +172,15 @@ TEST_F(PassesTest, DialogFormDataSetsAreFoundByUserName) {
     customers->SetUserName("Customers");
     std::vector<TfrxDataBand*> bands{Add<TfrxMasterData>(f.page, 0), Add<TfrxDetailData>(f.page, 40)};
     for (TfrxDataBand* band : bands) band->SetDataSetName("DialogForm._Customers");
+    auto* otherCase = Add<TfrxDetailData>(f.page, 80);  // the prefix is compared case-sensitively
+    otherCase->SetDataSetName("dialogform._Customers");
     BindDataSets(f.state);
     for (TfrxDataBand* band : bands) {
         EXPECT_EQ(band->DataSetName(), "Customers");
         EXPECT_EQ(band->DataSet(), customers.get());
     }
+    EXPECT_EQ(otherCase->DataSetName(), "dialogform._Customers");
+    EXPECT_EQ(otherCase->DataSet(), nullptr);
     ASSERT_EQ(f.report.DataSets.Count(), 1u);
     EXPECT_EQ(f.report.DataSets[0].DataSet(), customers.get());
 }
@@ -265,10 +269,15 @@ TEST(SumBracketsToAngles, ConvertsTheFirstReference) {
     const Case cases[] = {
         {"[SUM([Table1.\"Amount\"])]", "[SUM(<Table1.\"Amount\">)]"},
         {"SUM([x])", "SUM(<x>)"},
-        {"[a] [SUM([b])]", "[a> <SUM([b])]"},  // the first "]" is not the reference's: changed all the same
-        {"[x]", "[x>"},
-        {"[SUM(x)]", "[SUM(x)>"},
-        {"Итого: [SUM([T.\"Сумма\"])]", "Итого: <SUM([T.\"Сумма\">)]"},
+        {"[SUM([a]) + SUM([b])]", "[SUM(<a>) + SUM([b])]"},  // only the first reference
+        {"Итого: [SUM([T.\"Сумма\"])]", "Итого: [SUM(<T.\"Сумма\">)]"},
+        {"[SUM([[T.\"A\"]*2])]", "[SUM([<T.\"A\">*2])]"},
+        // Texts whose first "]" closes no reference inside the memo's expression
+        // stay, rather than ending with unbalanced brackets.
+        {"[SUM_DISTR]", "[SUM_DISTR]"},
+        {"[a] [SUM([b])]", "[a] [SUM([b])]"},
+        {"[SUM(x)]", "[SUM(x)]"},
+        {"SUM(x)] [y", "SUM(x)] [y"},
         {"SUM", "SUM"},
         {"", ""},
     };
@@ -286,14 +295,27 @@ TEST_F(PassesTest, FooterSumsGetAngleBrackets) {
     groupTotal->SetText("[SUM([Table1.\"Amount\"])]");
     auto* onPage = Add<TfrxMemoView>(f.page, 300);
     onPage->SetText("[SUM([Table1.\"Amount\"])]");
+    // Not footers either: only the TfrxFooter class is meant.
+    std::vector<TfrxMemoView*> otherBands;
+    for (TfrxBand* band : std::initializer_list<TfrxBand*>{Add<TfrxReportSummary>(f.page, 80),
+                                                          Add<TfrxColumnFooter>(f.page, 120)}) {
+        otherBands.push_back(Add<TfrxMemoView>(band, 0));
+        otherBands.back()->SetText("[SUM([Table1.\"Amount\"])]");
+    }
+    // Characters the 8-bit code page (1252 here) lacks survive.
+    auto* greek = Add<TfrxMemoView>(footer, 0);
+    greek->SetText("\u03A3 [SUM([Table1.\"Amount\"])]");
     ConvertFooterSums(f.state);
 
     EXPECT_EQ(total->Memo().Lines, (Lines{"[SUM(<Table1.\"Amount\">)]", "per page"}));
     EXPECT_EQ(mixedCase->Memo().Lines, Lines{"[Sum([Table1.\"Amount\"])]"});
     EXPECT_EQ(groupTotal->Memo().Lines, Lines{"[SUM([Table1.\"Amount\"])]"});
     EXPECT_EQ(onPage->Memo().Lines, Lines{"[SUM([Table1.\"Amount\"])]"});
-    ASSERT_EQ(notes.Notes.size(), 1u);
+    for (TfrxMemoView* memo : otherBands) EXPECT_EQ(memo->Memo().Lines, Lines{"[SUM([Table1.\"Amount\"])]"});
+    EXPECT_EQ(greek->Memo().Lines, Lines{"\u03A3 [SUM(<Table1.\"Amount\">)]"});
+    ASSERT_EQ(notes.Notes.size(), 2u);
     EXPECT_NE(notes.Notes[0].find(total->Name()), std::string::npos);
+    EXPECT_NE(notes.Notes[1].find(greek->Name()), std::string::npos);
 }
 
 void WriteObject(test::Fr2Builder& b, std::uint8_t type, const test::ViewRecordFields& view,
