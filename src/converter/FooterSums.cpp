@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "converter/ConvertState.h"
 #include "converter/Passes.h"
 #include "fr3model/Bands.h"
@@ -6,19 +8,26 @@
 
 namespace frx {
 
-// Only a pair of brackets becomes a pair of angles: turning the first "]" and
-// some other "[" (or none) would leave the text unbalanced, e.g. a footer
-// "[Total]" would become "[Total>". A pair opened by the first character is
-// the memo's whole expression, not a reference inside it.
+// The field reference of an aggregate is a bracket pair inside the memo's
+// bracketed expression: the first such pair becomes a pair of angles. A pair
+// at the outer level is an expression of its own ("[Total]", "Total [X]") and
+// stays, and a pair is turned whole, never one bracket of it.
 std::string SumBracketsToAngles(std::string_view text) {
     std::string out(text);
     // Brackets are ASCII and never inside a multi-byte character.
-    const std::size_t close = out.find(']');
-    if (close == std::string::npos) return out;
-    const std::size_t open = out.rfind('[', close);
-    if (open == std::string::npos || open == 0) return out;
-    out[open] = '<';
-    out[close] = '>';
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '[') {
+            open.push_back(i);
+        } else if (out[i] == ']' && !open.empty()) {
+            const std::size_t start = open.back();
+            open.pop_back();
+            if (open.empty()) continue;
+            out[start] = '<';
+            out[i] = '>';
+            break;
+        }
+    }
     return out;
 }
 

@@ -268,16 +268,18 @@ TEST(SumBracketsToAngles, ConvertsTheFirstReference) {
     };
     const Case cases[] = {
         {"[SUM([Table1.\"Amount\"])]", "[SUM(<Table1.\"Amount\">)]"},
-        {"SUM([x])", "SUM(<x>)"},
         {"[SUM([a]) + SUM([b])]", "[SUM(<a>) + SUM([b])]"},  // only the first reference
         {"Итого: [SUM([T.\"Сумма\"])]", "Итого: [SUM(<T.\"Сумма\">)]"},
         {"[SUM([[T.\"A\"]*2])]", "[SUM([<T.\"A\">*2])]"},
-        // Texts whose first "]" closes no reference inside the memo's expression
-        // stay, rather than ending with unbalanced brackets.
+        {"[a] [SUM([b])]", "[a] [SUM(<b>)]"},  // the reference, not the first pair
+        // Pairs at the outer level are expressions of their own and stay, and
+        // no text is left with unbalanced brackets.
         {"[SUM_DISTR]", "[SUM_DISTR]"},
-        {"[a] [SUM([b])]", "[a] [SUM([b])]"},
+        {"Total [SUM_X]", "Total [SUM_X]"},
+        {"SUM([x])", "SUM([x])"},
         {"[SUM(x)]", "[SUM(x)]"},
         {"SUM(x)] [y", "SUM(x)] [y"},
+        {"[SUM([x)", "[SUM([x)"},
         {"SUM", "SUM"},
         {"", ""},
     };
