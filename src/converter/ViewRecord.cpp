@@ -5,7 +5,6 @@
 #include "fr3model/Errors.h"
 #include "fr3model/Memo.h"
 #include "fr3model/Report.h"
-#include "fr3model/TextUtil.h"
 
 namespace frx {
 
@@ -174,9 +173,13 @@ void ApplyDisplayFormat(TfrxConvertState& state, TfrxCustomMemoView& memo) {
                 case 3: format.FormatStr = "%2." + decimals + "n"; break;
                 default: format.FormatStr = "%g"; break;
             }
-            std::string separator;
-            AppendUtf8(separator, static_cast<char32_t>(v.Format & 0xFF));
-            format.DecimalSeparator = separator;
+            // FR2 kept the separator as one byte of the ANSI code page. A 0 byte
+            // is no character, and a NUL cannot be written to XML at all.
+            const char separator = static_cast<char>(v.Format & 0xFF);
+            if (separator == '\0')
+                LogNote(state, "number format without decimal separator: FR3's default is used");
+            else
+                format.DecimalSeparator = state.Stream.Ansi().Decode(std::string_view(&separator, 1));
             break;
         }
         case 2:

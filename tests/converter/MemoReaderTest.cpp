@@ -224,13 +224,24 @@ TEST_F(MemoReaderTest, DisplayFormats) {
 }
 
 TEST_F(MemoReaderTest, UnnamedOldRecordGetsAUniqueNameAndNoHandler) {
+    // A version-25 file first, whose last memo has everything an old record lacks.
+    MemoFields recent = Memo("Recent", {"recent"});
+    recent.View.Script = {"Value := 2;"};
+    recent.View.Visible = false;
+    recent.View.Tag = "kept?";
+    recent.View.BandAlign = 7;
+    ConvertOne(25, recent);
+
     MemoFields m = Memo("ignored below 23", {"Total"});
     m.View.Script = {"Value := 1;"};  // not stored below 23
     TfrxMemoView& memo = ConvertOne(22, m);
     EXPECT_EQ(memo.Name(), "Memo1");
     EXPECT_TRUE(memo.Visible());
     EXPECT_EQ(memo.OnBeforePrint, "");
+    EXPECT_EQ(memo.TagStr, "");
+    EXPECT_EQ(memo.Align, TfrxAlign::baNone);
     EXPECT_EQ(memo.Text(), "Total\r\n");
+    EXPECT_EQ(report.ScriptText.Lines, (std::vector<std::string>{"begin", "", "end."}));
 }
 
 TEST_F(MemoReaderTest, SecondObjectWhoseNameCollidesIsRenamedAndKeepsItsRecord) {

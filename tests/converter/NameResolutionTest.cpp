@@ -15,6 +15,9 @@ namespace {
 
 using test::TestApplication;
 
+// Longer than 255 characters: field names are kept whole, never cut short.
+const std::string kLongField(300, 'F');
+
 // Form1 holds the report and owns Table1 and Button1; the data module
 // DataModule1 owns ADOTable1 and Frame1, which owns Query1.
 class NameResolutionTest : public ::testing::Test {
@@ -22,7 +25,7 @@ protected:
     NameResolutionTest() {
         TfrxComponent& form = app.AddForm("Form1");
         app.Hold(report, form);
-        table1 = &app.AddTable(form, "Table1", {"ID", "Amount", "Net.Total"});
+        table1 = &app.AddTable(form, "Table1", {"ID", "Amount", "Net.Total", kLongField});
         app.AddComponent(form, "Button1");
         TfrxComponent& module = app.AddForm("DataModule1");
         adoTable1 = &app.AddTable(module, "ADOTable1", {"Name"});
@@ -59,6 +62,8 @@ TEST_F(NameResolutionTest, ResolvesComponentAndField) {
         {R"(Table1."Missing")", "Table1", ""},
         {R"(Table1."Net.Total")", "Table1", "Net.Total"},  // no split inside quotes
         {R"(Table1."")", "Table1", ""},
+        {"Table1.\"" + kLongField + "\"", "Table1", kLongField},
+        {"Table1." + kLongField, "Table1", kLongField},
         {R"(Button1."Amount")", "Button1", ""},  // not a data set
         {R"(Nope."Amount")", "", ""},
         {R"(DataModule1.ADOTable1."Name")", "ADOTable1", "Name"},
