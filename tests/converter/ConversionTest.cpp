@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "converter/Convert.h"
+#include "converter/ConvertLog.h"
 #include "converter/ReportRecords.h"
 #include "fr3model/Memo.h"
 #include "fr3model/Page.h"
@@ -287,11 +288,34 @@ TEST(Conversion, TruncatedHeaderEndsWithClearMessage) {
     EXPECT_NE(ConvertError(Fr2Builder(25)).find("ends early"), std::string::npos);
 }
 
-TEST(Conversion, TruncatedObjectRecordIsRecoveredFrom) {
-    Fr2Builder b = Header(24);
-    AddPage(b, {});
-    b.Byte(10).FRString("TfrSomething");  // ends inside the record
-    EXPECT_EQ(Convert(b).Report->PagesCount(), 1u);
+// The rest of a record cut short cannot be told from records: the loop ends
+// there, and the conversion keeps what was read before.
+TEST(Conversion, StreamEndingInsideAnObjectRecordEndsTheLoop) {
+    const struct {
+        int Version;
+        std::function<void(Fr2Builder&)> Write;
+    } cases[] = {
+        {24, [](Fr2Builder& b) { b.Byte(10).FRString("TfrSomething"); }},
+        {25, [](Fr2Builder& b) { b.Byte(0).Byte(0).Int(400).Word(10).Bytes("abc"); }},
+        {23, [](Fr2Builder& b) { b.Byte(0).Byte(0).Word(10).Bytes("abc"); }},  // in the memo's name
+        {22, [](Fr2Builder& b) { b.Byte(4).Byte(0).Bytes("Li"); }},  // no terminator
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.Version);
+        Fr2Builder b = Header(k.Version);
+        AddPage(b, {});
+        k.Write(b);
+        ConvertLogList log;
+        ConvertOptions options;
+        options.Log = &log;
+        Converted c;
+        const auto data = b.Data();
+        ASSERT_NO_THROW(ConvertFR2Report(*c.Report, data, options));
+        EXPECT_EQ(c.Report->AllObjects().size(), 1u);
+        ASSERT_GE(log.Entries.size(), 2u);  // the page, the record cut short
+        EXPECT_EQ(log.Entries[1].Result, RecordLogEntry::Outcome::Error);
+        EXPECT_NE(log.Entries[1].Error.find("ends early"), std::string::npos) << log.Entries[1].Error;
+    }
 }
 
 TEST(Pages, MarginsConvertWithTruncationAndFallBackToPrinterMargins) {
@@ -299,7 +323,8 @@ TEST(Pages, MarginsConvertWithTruncationAndFallBackToPrinterMargins) {
         std::int32_t Stored;
         double Expected;
     };
-    for (const Case& k : {Case{72, 20}, Case{10, 2}, Case{1, 7}}) {
+    // Negative values truncate toward zero; the largest value does not overflow.
+    for (const Case& k : {Case{72, 20}, Case{10, 2}, Case{1, 7}, Case{-37, -10}, Case{INT32_MAX, 596523235}}) {
         Fr2Builder b = Header(25);
         PageSpec p;
         std::fill(std::begin(p.Margins), std::end(p.Margins), k.Stored);
