@@ -17,14 +17,19 @@ namespace {
 
 using test::Fr2Builder;
 
-void WriteMemo(Fr2Builder& b, const std::string& name, std::int32_t x, std::int32_t y, const std::string& text) {
-    const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
+test::ViewRecordFields View(const std::string& name, std::int32_t x, std::int32_t y, std::int32_t width) {
     test::ViewRecordFields v;
     v.Name = name;
     v.X = x;
     v.Y = y;
-    v.Width = 80;
-    v.Height = 18;
+    v.Width = width;
+    v.Height = 20;
+    return v;
+}
+
+void WriteMemo(Fr2Builder& b, const std::string& name, std::int32_t x, std::int32_t y, const std::string& text) {
+    const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
+    test::ViewRecordFields v = View(name, x, y, 80);
     v.Memo = {text};
     v.Script = {"Visible := True;"};
     test::WriteViewRecord(b, v);
@@ -35,12 +40,8 @@ void WriteMemo(Fr2Builder& b, const std::string& name, std::int32_t x, std::int3
 // A version-25 band record; the child band is linked after reading.
 void WriteBand(Fr2Builder& b, const std::string& name, std::uint16_t type, std::int32_t y, const std::string& child) {
     const std::size_t nextAt = test::BeginObjectRecord(b, 2, 0);
-    test::ViewRecordFields v;
-    v.Name = name;
+    test::ViewRecordFields v = View(name, 0, y, 700);
     v.FrameTyp = type;
-    v.Y = y;
-    v.Width = 700;
-    v.Height = 30;
     test::WriteViewRecord(b, v);
     b.CountedString(child).Int(1).Int(0).Int(0).Int(0).CountedString("");
     test::EndObjectRecord(b, nextAt);
