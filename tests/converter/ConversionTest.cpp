@@ -28,7 +28,7 @@ Fr2Builder Header(int version, std::uint16_t printToDefault = 0, std::string_vie
     return b;
 }
 
-struct PageSpec {
+struct PageRecord {
     std::int32_t Size = 9, Width = 2100, Height = 2970;
     std::int32_t Margins[4] = {36, 36, 36, 36};  // 10 mm each
     std::uint8_t Orientation = 0;
@@ -41,7 +41,7 @@ struct PageSpec {
     std::optional<std::vector<std::string>> Script;
 };
 
-void AddPage(Fr2Builder& b, const PageSpec& p) {
+void AddPage(Fr2Builder& b, const PageRecord& p) {
     const bool modern = b.Version() >= 24;
     b.Byte(255);
     if (p.Script) b.Int(-1);
@@ -140,7 +140,7 @@ TEST(Conversion, RecordsWithoutReaderAreSkippedByNextRecordPosition) {
     b.Int(0).Bytes("opaque");
     b.PatchInt(offsetAt, static_cast<std::int32_t>(b.Size()));
     AddOpaqueRecord(b, 0, 9, "page 9 does not exist");  // recovered: bad page index
-    PageSpec second;
+    PageRecord second;
     second.Name = "Second";
     AddPage(b, second);
     Converted c = Convert(b);
@@ -239,12 +239,12 @@ TEST(RecordLoop, FramedMemoClassNameInAnyLetterCase) {
 
 TEST(RecordLoop, PageIndexSelectsThePageAndItsMargins) {
     Fr2Builder b = Header(25);
-    PageSpec first;
+    PageRecord first;
     first.Margins[0] = 36;  // 10 mm
     first.Margins[1] = 18;  // 5 mm
     first.Margins[2] = first.Margins[3] = 0;
     AddPage(b, first);
-    PageSpec second;
+    PageRecord second;
     std::fill(std::begin(second.Margins), std::end(second.Margins), 72);  // 20 mm
     second.Name = "Second";
     AddPage(b, second);
@@ -326,7 +326,7 @@ TEST(Pages, MarginsConvertWithTruncationAndFallBackToPrinterMargins) {
     // Negative values truncate toward zero; the largest value does not overflow.
     for (const Case& k : {Case{72, 20}, Case{10, 2}, Case{1, 7}, Case{-37, -10}, Case{INT32_MAX, 596523235}}) {
         Fr2Builder b = Header(25);
-        PageSpec p;
+        PageRecord p;
         std::fill(std::begin(p.Margins), std::end(p.Margins), k.Stored);
         AddPage(b, p);
         ConvertOptions options;
@@ -357,7 +357,7 @@ TEST(Pages, ColumnsWithGap) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.Columns) + " columns, gap " + std::to_string(k.ColGap));
         Fr2Builder b = Header(25);
-        PageSpec p;
+        PageRecord p;
         p.Columns = k.Columns;
         p.ColGap = k.ColGap;
         AddPage(b, p);
@@ -374,7 +374,7 @@ TEST(Pages, FieldsOfEveryVersionLayout) {
     for (int version : {21, 22, 23, 24, 25}) {
         SCOPED_TRACE(version);
         Fr2Builder b = Header(version);
-        PageSpec p;
+        PageRecord p;
         p.PrintOnPrevious = 1;
         p.Columns = 2;
         AddPage(b, p);
@@ -393,7 +393,7 @@ TEST(Pages, FieldsOfEveryVersionLayout) {
 
 TEST(Pages, ExplicitSizeWinsOverPaperCodeAndLandscapeSwapsBeforeIt) {
     Fr2Builder b = Header(25);
-    PageSpec p;
+    PageRecord p;
     p.Width = 2970;
     p.Height = 2100;
     p.Orientation = 1;
@@ -420,7 +420,7 @@ TEST(Pages, OldPageGetsUniqueNameAndNoBin) {
 
 TEST(Pages, DialogPageKeepsItsNameAndWindowSettings) {
     Fr2Builder b = Header(25);
-    PageSpec p;
+    PageRecord p;
     p.PageType = 1;
     p.Name = "Form1";
     AddPage(b, p);
@@ -448,7 +448,7 @@ TEST(Pages, DialogBorderStyleAndPosition) {
                           Case{1, TFormBorderStyle::bsSizeable, TPosition::poScreenCenter},
                           Case{4, TFormBorderStyle::bsToolWindow, TPosition::poScreenCenter}}) {
         Fr2Builder b = Header(25);
-        PageSpec p;
+        PageRecord p;
         p.PageType = 2;  // any non-zero type is a dialog
         p.BorderStyle = p.Position = k.Stored;
         AddPage(b, p);
@@ -467,16 +467,16 @@ bool HasLine(const TfrxReport& report, const std::string& line) {
 
 TEST(Pages, PageScriptsBecomeHandlers) {
     Fr2Builder b = Header(25);
-    PageSpec main;
+    PageRecord main;
     main.Name = "Main";
     main.Script = {"PageHeight := 10;"};
     AddPage(b, main);
-    PageSpec form;
+    PageRecord form;
     form.Name = "Form1";
     form.PageType = 1;
     form.Script = {"Caption := 'x';"};
     AddPage(b, form);
-    PageSpec plain;  // stored without a script: the previous page's is not taken over
+    PageRecord plain;  // stored without a script: the previous page's is not taken over
     plain.Name = "Plain";
     AddPage(b, plain);
     Converted c = Convert(b);
@@ -499,7 +499,7 @@ TEST(Pages, Version23PageGetsNoHandler) {
     test::WriteViewRecord(b, v);
     test::WriteMemoBody(b);
     test::EndObjectRecord(b, nextAt);
-    PageSpec marked;
+    PageRecord marked;
     marked.Script = std::vector<std::string>{};  // the size marker -1 only
     AddPage(b, marked);
     Converted c = Convert(b);
