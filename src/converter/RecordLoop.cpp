@@ -159,7 +159,12 @@ void ReadReportRecords(TfrxConvertState& state) {
                 entry->Result = RecordLogEntry::Outcome::Error;
                 entry->Error = e.what();
             }
-            if (state.Version < kNextRecordVersion) continue;
+            if (state.Version < kNextRecordVersion) {
+                // The rest of a record cut short by the end of the stream would
+                // be taken for records.
+                if (dynamic_cast<const Fr2EndOfStream*>(&e)) return;
+                continue;
+            }
             if (nextRecord == 0) {
                 if (s.Remaining() < 4) return;  // the stream ends inside this record
                 nextRecord = s.ReadInt();

@@ -150,15 +150,18 @@ void ReadReportInfo(TfrxConvertState& state) {
 }
 
 std::string HexToString(std::string_view hex) {
-    auto digit = [](char c) {
-        const unsigned char u = static_cast<unsigned char>(c);
+    auto digit = [](char16_t c) {
+        const int u = c;
         if (u >= '0' && u <= '9') return u - '0';
         return (u >= 'a' && u <= 'z' ? u - 32 : u) - 55;
     };
-    // Each pair gives one character code from 0 to 255.
+    // Digits are counted in characters, so a stray non-ASCII character in a
+    // damaged text takes one place, not one per byte of its UTF-8 form. Each
+    // pair gives one character code from 0 to 255.
+    const std::u16string digits = Utf8ToUtf16(hex);
     std::string out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        AppendUtf8(out, static_cast<char32_t>(((digit(hex[i]) * 16) | digit(hex[i + 1])) & 0xFF));
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+        AppendUtf8(out, static_cast<char32_t>(((digit(digits[i]) * 16) | digit(digits[i + 1])) & 0xFF));
     return out;
 }
 

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
 #include "converter/Convert.h"
+#include "converter/ConvertLog.h"
 #include "converter/ReportRecords.h"
+#include "fr3model/Memo.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
 #include "fr3xml/ReportSaving.h"
+#include "support/ConvertStateFixture.h"
 #include "support/Fr2Builder.h"
+#include "support/Fr2Records.h"
 
 namespace frx {
 namespace {
@@ -20,30 +28,33 @@ Fr2Builder Header(int version, std::uint16_t printToDefault = 0, std::string_vie
     return b;
 }
 
-struct PageSpec {
+struct PageRecord {
     std::int32_t Size = 9, Width = 2100, Height = 2970;
     std::int32_t Margins[4] = {36, 36, 36, 36};  // 10 mm each
     std::uint8_t Orientation = 0;
     std::int32_t Columns = 0, ColGap = 0;
+    std::uint16_t PrintOnPrevious = 0;
     std::uint8_t PageType = 0;
     std::string Name;
-    std::vector<std::string> Script;
+    std::uint8_t BorderStyle = 1, Position = 1;
+    // Written from version 24 with the size marker -1; the marker alone below.
+    std::optional<std::vector<std::string>> Script;
 };
 
-void AddPage(Fr2Builder& b, const PageSpec& p) {
+void AddPage(Fr2Builder& b, const PageRecord& p) {
     const bool modern = b.Version() >= 24;
     b.Byte(255);
-    if (modern && !p.Script.empty()) b.Int(-1);
+    if (p.Script) b.Int(-1);
     b.Int(p.Size).Int(p.Width).Int(p.Height);
     for (std::int32_t m : p.Margins) b.Int(m);
     b.Byte(p.Orientation);
     if (b.Version() < 23) b.Bytes(std::string(6, '\0'));
     if (modern) b.Int(7);
-    b.Word(0).Word(0).Int(p.Columns).Int(p.ColGap);
+    b.Word(p.PrintOnPrevious).Word(0).Int(p.Columns).Int(p.ColGap);
     if (!modern) return;
-    b.Byte(p.PageType).CountedString(p.Name).Byte(1).CountedString("Caption").Int(0x00FF00);
-    b.Int(10).Int(20).Int(300).Int(200).Byte(1);
-    if (!p.Script.empty()) b.FRMemo(p.Script);
+    b.Byte(p.PageType).CountedString(p.Name).Byte(p.BorderStyle).CountedString("Caption").Int(0x00FF00);
+    b.Int(10).Int(20).Int(300).Int(200).Byte(p.Position);
+    if (p.Script) b.FRMemo(*p.Script);
 }
 
 // An object record of the given type with an unreadable body, skipped by its
@@ -129,22 +140,143 @@ TEST(Conversion, RecordsWithoutReaderAreSkippedByNextRecordPosition) {
     b.Int(0).Bytes("opaque");
     b.PatchInt(offsetAt, static_cast<std::int32_t>(b.Size()));
     AddOpaqueRecord(b, 0, 9, "page 9 does not exist");  // recovered: bad page index
-    PageSpec second;
+    PageRecord second;
     second.Name = "Second";
     AddPage(b, second);
     Converted c = Convert(b);
     ASSERT_EQ(c.Report->PagesCount(), 2u);
     EXPECT_EQ(c.Report->Pages(1)->Name(), "Second");
+    EXPECT_EQ(c.Report->AllObjects().size(), 2u);  // the pages alone
 }
 
 TEST(Conversion, NextRecordPositionMustMoveForward) {
-    for (std::int32_t bad : {0, 5, -1}) {
+    constexpr std::int32_t kRecordStart = 1;  // stands for the record's own start
+    struct Case {
+        std::uint8_t Page;  // 9: no such page, so the position is read during recovery
+        std::int32_t Next;
+    };
+    for (const Case& k : {Case{9, 0}, Case{9, kRecordStart}, Case{9, -1}, Case{0, kRecordStart}, Case{0, -1}}) {
         Fr2Builder b = Header(25);
         AddPage(b, {});
         const std::size_t start = b.Size();
-        b.Byte(0).Byte(9);  // a bad page index, so the offset is read during recovery
-        b.Int(bad == 5 ? static_cast<std::int32_t>(start) : bad);
-        EXPECT_EQ(ConvertError(b), "Error in frf file") << bad;
+        b.Byte(7).Byte(k.Page);  // no reader either way
+        b.Int(k.Next == kRecordStart ? static_cast<std::int32_t>(start) : k.Next);
+        EXPECT_EQ(ConvertError(b), "Error in frf file") << "page " << int{k.Page} << ", next " << k.Next;
+    }
+}
+
+TEST(Conversion, ClearsTheReportBeforeReading) {
+    Converted c;
+    new TfrxReportPage(c.Report.get());
+    c.Report->ScriptText.Lines = {"old script"};
+    c.Report->Variables.SetVariable("Stale", TVariant("1"));
+    c.Report->ReportOptions.Name = "Old";
+    const auto data = Header(25).Data();
+    ConvertFR2Report(*c.Report, data, {});
+    EXPECT_EQ(c.Report->PagesCount(), 0u);
+    EXPECT_EQ(c.Report->ScriptText.Lines, (std::vector<std::string>{"begin", "", "end."}));
+    EXPECT_EQ(c.Report->Variables.Count(), 0u);
+    EXPECT_EQ(c.Report->ReportOptions.Name, "");
+}
+
+TEST(Conversion, TruncatedReportRecordsEndTheConversion) {
+    const struct {
+        const char* Name;
+        std::function<void(Fr2Builder&)> Write;
+    } cases[] = {
+        {"page", [](Fr2Builder& b) { b.Byte(255).Int(9).Int(2100); }},
+        {"report information", [](Fr2Builder& b) { b.Byte(252).Word(5).Bytes("ab"); }},
+        {"dictionary", [](Fr2Builder& b) { b.Byte(254).Word(0xFFFF).Int(1).CountedString("A"); }},
+    };
+    for (const auto& k : cases) {
+        Fr2Builder b = Header(25);
+        k.Write(b);
+        const std::string error = ConvertError(b);
+        EXPECT_NE(error.find("ends early"), std::string::npos) << k.Name << ": " << error;
+    }
+}
+
+std::vector<const TfrxMemoView*> MemosOn(const TfrxPage& page) {
+    std::vector<const TfrxMemoView*> out;
+    for (const TfrxComponent* c : page.Objects())
+        if (const auto* memo = frxCast<TfrxMemoView>(c)) out.push_back(memo);
+    return out;
+}
+
+void AddMemo(Fr2Builder& b, std::uint8_t page, const std::string& name, std::int32_t x = 0, std::int32_t y = 0) {
+    const std::size_t nextAt = test::BeginObjectRecord(b, 0, page);
+    test::ViewRecordFields v;
+    v.Name = name;
+    v.X = x;
+    v.Y = y;
+    test::WriteViewRecord(b, v);
+    test::WriteMemoBody(b);
+    test::EndObjectRecord(b, nextAt);
+}
+
+TEST(RecordLoop, FramedMemoClassNameInAnyLetterCase) {
+    for (int version : {23, 25}) {
+        for (const char* className : {"TFRFRAMEDMEMOVIEW", "TfrFramedMemoView", "tfrframedmemoview"}) {
+            SCOPED_TRACE(std::to_string(version) + " " + className);
+            Fr2Builder b = Header(version);
+            AddPage(b, {});
+            const std::size_t nextAt = test::BeginAddInRecord(b, className, 0);
+            test::ViewRecordFields v;
+            v.Name = "Framed";
+            test::WriteViewRecord(b, v);
+            test::WriteMemoBody(b);
+            b.Bytes(std::string(8, '\x7F'));  // read as record types if not skipped
+            test::EndObjectRecord(b, nextAt);
+            AddMemo(b, 0, "After");
+            Converted c = Convert(b);
+            const auto memos = MemosOn(*c.Report->Pages(0));
+            ASSERT_EQ(memos.size(), 2u);
+            EXPECT_EQ(memos[0]->Name(), "Framed");
+            EXPECT_EQ(memos[1]->Name(), "After");
+        }
+    }
+}
+
+TEST(RecordLoop, PageIndexSelectsThePageAndItsMargins) {
+    Fr2Builder b = Header(25);
+    PageRecord first;
+    first.Margins[0] = 36;  // 10 mm
+    first.Margins[1] = 18;  // 5 mm
+    first.Margins[2] = first.Margins[3] = 0;
+    AddPage(b, first);
+    PageRecord second;
+    std::fill(std::begin(second.Margins), std::end(second.Margins), 72);  // 20 mm
+    second.Name = "Second";
+    AddPage(b, second);
+    AddMemo(b, 1, "OnSecond", 100, 50);
+    AddMemo(b, 0, "OnFirst", 100, 50);
+    Converted c = Convert(b);
+    const auto onFirst = MemosOn(*c.Report->Pages(0));
+    const auto onSecond = MemosOn(*c.Report->Pages(1));
+    ASSERT_EQ(onFirst.size(), 1u);
+    ASSERT_EQ(onSecond.size(), 1u);
+    EXPECT_EQ(onFirst[0]->Name(), "OnFirst");
+    EXPECT_EQ(onFirst[0]->Left(), 100 - 38);
+    EXPECT_EQ(onFirst[0]->Top(), 50 - 19);
+    EXPECT_EQ(onSecond[0]->Left(), 100 - 76);  // 20 mm = 75.59 pixels
+    EXPECT_EQ(onSecond[0]->Top(), 50 - 76);
+}
+
+// Below version 24 nothing tells where a failed record ends: the loop takes the
+// next byte for a record type.
+TEST(RecordLoop, OldStreamGoesOnRightAfterTheFailedPart) {
+    for (int version : {22, 23}) {
+        SCOPED_TRACE(version);
+        Fr2Builder b = Header(version);
+        AddPage(b, {});
+        b.Byte(4).Byte(9);  // a line on a page that does not exist; no body read
+        AddPage(b, {});
+        EXPECT_EQ(Convert(b).Report->PagesCount(), 2u);
+
+        Fr2Builder damaged = Header(version);
+        AddPage(damaged, {});
+        damaged.Byte(4).Byte(9).Byte(100);
+        EXPECT_EQ(ConvertError(damaged), "Error in frf file");
     }
 }
 
@@ -156,11 +288,34 @@ TEST(Conversion, TruncatedHeaderEndsWithClearMessage) {
     EXPECT_NE(ConvertError(Fr2Builder(25)).find("ends early"), std::string::npos);
 }
 
-TEST(Conversion, TruncatedObjectRecordIsRecoveredFrom) {
-    Fr2Builder b = Header(24);
-    AddPage(b, {});
-    b.Byte(10).FRString("TfrSomething");  // ends inside the record
-    EXPECT_EQ(Convert(b).Report->PagesCount(), 1u);
+// The rest of a record cut short cannot be told from records: the loop ends
+// there, and the conversion keeps what was read before.
+TEST(Conversion, StreamEndingInsideAnObjectRecordEndsTheLoop) {
+    const struct {
+        int Version;
+        std::function<void(Fr2Builder&)> Write;
+    } cases[] = {
+        {24, [](Fr2Builder& b) { b.Byte(10).FRString("TfrSomething"); }},
+        {25, [](Fr2Builder& b) { b.Byte(0).Byte(0).Int(400).Word(10).Bytes("abc"); }},
+        {23, [](Fr2Builder& b) { b.Byte(0).Byte(0).Word(10).Bytes("abc"); }},  // in the memo's name
+        {22, [](Fr2Builder& b) { b.Byte(4).Byte(0).Bytes("Li"); }},  // no terminator
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.Version);
+        Fr2Builder b = Header(k.Version);
+        AddPage(b, {});
+        k.Write(b);
+        ConvertLogList log;
+        ConvertOptions options;
+        options.Log = &log;
+        Converted c;
+        const auto data = b.Data();
+        ASSERT_NO_THROW(ConvertFR2Report(*c.Report, data, options));
+        EXPECT_EQ(c.Report->AllObjects().size(), 1u);
+        ASSERT_GE(log.Entries.size(), 2u);  // the page, the record cut short
+        EXPECT_EQ(log.Entries[1].Result, RecordLogEntry::Outcome::Error);
+        EXPECT_NE(log.Entries[1].Error.find("ends early"), std::string::npos) << log.Entries[1].Error;
+    }
 }
 
 TEST(Pages, MarginsConvertWithTruncationAndFallBackToPrinterMargins) {
@@ -168,9 +323,10 @@ TEST(Pages, MarginsConvertWithTruncationAndFallBackToPrinterMargins) {
         std::int32_t Stored;
         double Expected;
     };
-    for (const Case& k : {Case{72, 20}, Case{10, 2}, Case{1, 7}}) {
+    // Negative values truncate toward zero; the largest value does not overflow.
+    for (const Case& k : {Case{72, 20}, Case{10, 2}, Case{1, 7}, Case{-37, -10}, Case{INT32_MAX, 596523235}}) {
         Fr2Builder b = Header(25);
-        PageSpec p;
+        PageRecord p;
         std::fill(std::begin(p.Margins), std::end(p.Margins), k.Stored);
         AddPage(b, p);
         ConvertOptions options;
@@ -184,21 +340,60 @@ TEST(Pages, MarginsConvertWithTruncationAndFallBackToPrinterMargins) {
 }
 
 TEST(Pages, ColumnsWithGap) {
-    Fr2Builder b = Header(25);
-    PageSpec p;
-    p.Columns = 2;
-    p.ColGap = 36;
-    AddPage(b, p);
-    Converted c = Convert(b);
-    auto* page = frxCast<TfrxReportPage>(c.Report->Pages(0));
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->ColumnWidth, 90);
-    EXPECT_EQ(page->ColumnPositions.Lines, (std::vector<std::string>{"0", "100"}));
+    struct Case {
+        std::int32_t Columns, ColGap;
+        double Width;
+        std::vector<std::string> Positions;
+    };
+    const Case cases[] = {
+        {2, 36, 90, {"0", "100"}},  // A4, 10 mm margins: gap 10 mm, step 100 mm
+        {3, 36, 200.0 / 3 - 10, {"0", "66.6666666666667", "133.333333333333"}},
+        {2, 17, 92.5, {"0", "97.5"}},  // 17 / 18 * 5 = 4.72: a 5 mm gap
+        {2, 9, 94, {"0", "96"}},       // 9 / 18 * 5 = 2.5: ties go to the even 2 mm
+        {2, 0, 95, {"0", "95"}},          // no gap: the columns as the page lays them out
+        {0, 36, 0, {}},
+        {-1, 36, 0, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.Columns) + " columns, gap " + std::to_string(k.ColGap));
+        Fr2Builder b = Header(25);
+        PageRecord p;
+        p.Columns = k.Columns;
+        p.ColGap = k.ColGap;
+        AddPage(b, p);
+        Converted c = Convert(b);
+        auto* page = frxCast<TfrxReportPage>(c.Report->Pages(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Columns(), k.Columns);
+        EXPECT_DOUBLE_EQ(page->ColumnWidth, k.Width);
+        EXPECT_EQ(page->ColumnPositions.Lines, k.Positions);
+    }
+}
+
+TEST(Pages, FieldsOfEveryVersionLayout) {
+    for (int version : {21, 22, 23, 24, 25}) {
+        SCOPED_TRACE(version);
+        Fr2Builder b = Header(version);
+        PageRecord p;
+        p.PrintOnPrevious = 1;
+        p.Columns = 2;
+        AddPage(b, p);
+        AddPage(b, {});
+        Converted c = Convert(b);
+        ASSERT_EQ(c.Report->PagesCount(), 2u);
+        auto* page = frxCast<TfrxReportPage>(c.Report->Pages(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Bin, version >= 24 ? 7 : -1);
+        EXPECT_EQ(page->BinOtherPages, version >= 24 ? 7 : -1);
+        EXPECT_TRUE(page->PrintOnPreviousPage);
+        EXPECT_EQ(page->Columns(), 2);
+        EXPECT_EQ(page->TopMargin, 10);
+    }
 }
 
 TEST(Pages, ExplicitSizeWinsOverPaperCodeAndLandscapeSwapsBeforeIt) {
     Fr2Builder b = Header(25);
-    PageSpec p;
+    PageRecord p;
     p.Width = 2970;
     p.Height = 2100;
     p.Orientation = 1;
@@ -225,7 +420,7 @@ TEST(Pages, OldPageGetsUniqueNameAndNoBin) {
 
 TEST(Pages, DialogPageKeepsItsNameAndWindowSettings) {
     Fr2Builder b = Header(25);
-    PageSpec p;
+    PageRecord p;
     p.PageType = 1;
     p.Name = "Form1";
     AddPage(b, p);
@@ -238,7 +433,82 @@ TEST(Pages, DialogPageKeepsItsNameAndWindowSettings) {
     EXPECT_EQ(dialog->BorderStyle, TFormBorderStyle::bsSizeable);
     EXPECT_EQ(dialog->Position, TPosition::poScreenCenter);
     EXPECT_EQ(dialog->Left(), 10);
+    EXPECT_EQ(dialog->Top(), 20);
     EXPECT_EQ(dialog->Width(), 300);
+    EXPECT_EQ(dialog->Height(), 200);
+}
+
+TEST(Pages, DialogBorderStyleAndPosition) {
+    struct Case {
+        std::uint8_t Stored;
+        TFormBorderStyle BorderStyle;
+        TPosition Position;
+    };
+    for (const Case& k : {Case{0, TFormBorderStyle::bsDialog, TPosition::poDesigned},
+                          Case{1, TFormBorderStyle::bsSizeable, TPosition::poScreenCenter},
+                          Case{4, TFormBorderStyle::bsToolWindow, TPosition::poScreenCenter}}) {
+        Fr2Builder b = Header(25);
+        PageRecord p;
+        p.PageType = 2;  // any non-zero type is a dialog
+        p.BorderStyle = p.Position = k.Stored;
+        AddPage(b, p);
+        Converted c = Convert(b);
+        auto* dialog = frxCast<TfrxDialogPage>(c.Report->Pages(0));
+        ASSERT_NE(dialog, nullptr) << int{k.Stored};
+        EXPECT_EQ(dialog->BorderStyle, k.BorderStyle) << int{k.Stored};
+        EXPECT_EQ(dialog->Position, k.Position) << int{k.Stored};
+    }
+}
+
+bool HasLine(const TfrxReport& report, const std::string& line) {
+    const auto& lines = report.ScriptText.Lines;
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(Pages, PageScriptsBecomeHandlers) {
+    Fr2Builder b = Header(25);
+    PageRecord main;
+    main.Name = "Main";
+    main.Script = {"PageHeight := 10;"};
+    AddPage(b, main);
+    PageRecord form;
+    form.Name = "Form1";
+    form.PageType = 1;
+    form.Script = {"Caption := 'x';"};
+    AddPage(b, form);
+    PageRecord plain;  // stored without a script: the previous page's is not taken over
+    plain.Name = "Plain";
+    AddPage(b, plain);
+    Converted c = Convert(b);
+    ASSERT_EQ(c.Report->PagesCount(), 3u);
+    EXPECT_EQ(frxCast<TfrxReportPage>(c.Report->Pages(0))->OnBeforePrint, "MainOnBeforePrint");
+    EXPECT_EQ(frxCast<TfrxDialogPage>(c.Report->Pages(1))->OnShow, "Form1OnShow");
+    EXPECT_EQ(frxCast<TfrxReportPage>(c.Report->Pages(2))->OnBeforePrint, "");
+    EXPECT_TRUE(HasLine(*c.Report, "procedure MainOnBeforePrint(Sender: TfrxComponent);"));
+    EXPECT_TRUE(HasLine(*c.Report, "procedure Form1OnShow(Sender: TfrxComponent);"));
+}
+
+// Version 23 stores object scripts but no page script, even after the size marker.
+TEST(Pages, Version23PageGetsNoHandler) {
+    Fr2Builder b = Header(23);
+    AddPage(b, {});
+    const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
+    test::ViewRecordFields v;
+    v.Name = "Scripted";
+    v.Script = {"Visible := False;"};
+    test::WriteViewRecord(b, v);
+    test::WriteMemoBody(b);
+    test::EndObjectRecord(b, nextAt);
+    PageRecord marked;
+    marked.Script = std::vector<std::string>{};  // the size marker -1 only
+    AddPage(b, marked);
+    Converted c = Convert(b);
+    ASSERT_EQ(c.Report->PagesCount(), 2u);
+    EXPECT_EQ(MemosOn(*c.Report->Pages(0)).at(0)->OnBeforePrint, "ScriptedOnBeforePrint");
+    auto* page = frxCast<TfrxReportPage>(c.Report->Pages(1));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Name(), "Page2");
+    EXPECT_EQ(page->OnBeforePrint, "");
 }
 
 TEST(ReportInfo, FillsReportOptionsAndEndsTheLoop) {
@@ -270,10 +540,41 @@ TEST(ReportInfo, FillsReportOptionsAndEndsTheLoop) {
     EXPECT_EQ(o.LastChange, 44001.75);
 }
 
+TEST(ReportInfo, EmptyTextsLeaveOptionsAsTheyAre) {
+    Fr2Builder b(25);
+    for (int i = 0; i < 8; ++i) b.Word(0);
+    b.Byte(0).Byte(0).Double(1.5).Double(2.5);
+    test::ConvertStateFixture f(b.Data(), 25);
+    TfrxReportOptions& o = f.report.ReportOptions;
+    o.Description.SetText("kept");
+    o.Name = "Name";
+    o.Author = "Author";
+    o.VersionBuild = "9";
+    o.Password = "secret";
+    ReadReportInfo(f.state);
+    EXPECT_EQ(o.Description.Lines, (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(o.Name, "Name");
+    EXPECT_EQ(o.Author, "Author");
+    EXPECT_EQ(o.VersionBuild, "9");
+    EXPECT_EQ(o.Password, "secret");
+    EXPECT_EQ(o.CreateDate, 1.5);
+    EXPECT_EQ(o.LastChange, 2.5);
+    EXPECT_EQ(f.stream.Remaining(), 0u);
+}
+
 TEST(ReportInfo, HexToStringDecodesPairs) {
-    EXPECT_EQ(HexToString("414243"), "ABC");
-    EXPECT_EQ(HexToString("4a4"), "J");
-    EXPECT_EQ(HexToString("E9"), "\u00E9");
+    const struct {
+        std::string Hex, Text;
+    } cases[] = {
+        {"414243", "ABC"},
+        {"4a4", "J"},  // lower-case digit; the odd last digit is ignored
+        {"E9", "\u00E9"},
+        {"", ""},
+        // Other characters are not checked; each counts as one digit place.
+        {"\u00E91", "!"},  // (0xE9 - 55) * 16 | 1, low 8 bits
+        {"G1", "\x01"},  // (71 - 55) * 16 | 1
+    };
+    for (const auto& k : cases) EXPECT_EQ(HexToString(k.Hex), k.Text) << k.Hex;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "converter/Convert.h"
+#include "converter/Dictionary.h"
 #include "fr3model/Report.h"
+#include "support/ConvertStateFixture.h"
 #include "support/Fr2Builder.h"
 
 namespace frx {
@@ -92,6 +94,47 @@ TEST(Dictionary, OldLayoutResolvesAliases) {
                                             {"Expr", "[Qty]*2"},
                                             {"Odd", ""},
                                             {"Missing", ""}}));  // null, then text after the variable pass
+}
+
+// The dictionary alone, before the variable pass turns values into FR3 text.
+std::vector<Var> ReadAlone(const Fr2Builder& body) {
+    test::ConvertStateFixture f(body.Data(), body.Version());
+    ReadDictionary(f.state);
+    EXPECT_EQ(f.stream.Remaining(), 0u);
+    return Variables(f.report);
+}
+
+TEST(Dictionary, OldLayoutValuesBeforeTheVariablePass) {
+    Fr2Builder b(22);
+    b.Int(2);
+    Alias(b, 0, 8, "D", "F", "Plain");  // a kind without a value
+    Alias(b, 1, 0, "D", "F", "A");
+    b.FRMemo({"C", " A", " Plain", " Missing", ""});
+    EXPECT_EQ(ReadAlone(b), (std::vector<Var>{{" C", ""},
+                                              {"A", "D.\"F\""},
+                                              {"Plain", ""},
+                                              {"Missing", "", true},  // no alias entry
+                                              {"", "", true}}));
+}
+
+TEST(Dictionary, NewLayoutReplacesRepeatedNames) {
+    Fr2Builder b(25);
+    b.Word(0xFFFF);
+    NewList(b, {{"A", "1"}, {"B", "2"}, {"a", "3"}});
+    NewList(b, {});
+    NewList(b, {});
+    EXPECT_EQ(ReadAlone(b), (std::vector<Var>{{" A", "3"}, {" B", "2"}}));
+}
+
+// A name losing its category space keeps all its characters, however long.
+TEST(Dictionary, ToggledNamesAreNotShortened) {
+    const std::string longName(300, 'N');
+    Fr2Builder b(25);
+    b.Word(0xFFFF);
+    NewList(b, {{"Cat", ""}, {" " + longName, "1"}, {"", "2"}});
+    NewList(b, {});
+    NewList(b, {});
+    EXPECT_EQ(ReadAlone(b), (std::vector<Var>{{" Cat", ""}, {longName, "1"}, {"", "2"}}));
 }
 
 TEST(Dictionary, TruncatedOldLayoutEndsConversion) {

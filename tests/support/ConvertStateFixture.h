@@ -1,7 +1,8 @@
 #pragma once
-// A conversion state over an empty stream, for tests of the steps that readers
-// call once a record is read.
+// A conversion state over an empty stream or given bytes, for tests of the
+// steps that readers call once a record is read and of readers on their own.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "converter/ConvertState.h"
@@ -13,6 +14,14 @@ namespace frx::test {
 struct ConvertStateFixture {
     // The script starts empty, as the driver leaves it before reading.
     explicit ConvertStateFixture(ConvertOptions opts = {}) : options(opts) { report.ScriptText.Clear(); }
+    // A state over `data`, for readers called on their own; `version` as if
+    // read from the version byte.
+    ConvertStateFixture(std::vector<std::uint8_t> data, int version, ConvertOptions opts = {})
+        : options(opts), bytes(std::move(data)) {
+        report.ScriptText.Clear();
+        state.Version = version;
+        stream.SetVersion(version);
+    }
 
     TfrxReport report;
     ConvertOptions options;
