@@ -113,12 +113,16 @@ void ReadPage(TfrxConvertState& state) {
     }
 
     TfrxPage* kept = isDialog ? static_cast<TfrxPage*>(dialogPage.get()) : reportPage.get();
-    kept->SetName(name);
     if (isDialog)
         Adopt(std::move(dialogPage), &state.Report);
     else
         Adopt(std::move(reportPage), &state.Report);
-    if (kept->Name().empty()) kept->CreateUniqueName();
+    // Named once attached, so that a name another page has is noticed; FR2 page
+    // names need not be identifiers.
+    if (name.empty())
+        kept->CreateUniqueName();
+    else
+        ApplyFR2Name(state, *kept, name);
     LogCreated(state, *kept);
     WriteObjectScript(state, *kept, isDialog ? kOnShowHead : kOnBeforePrintHead);
 }

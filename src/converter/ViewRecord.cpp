@@ -100,22 +100,24 @@ std::string MakeValidName(std::string_view name) {
     return out;
 }
 
+void ApplyFR2Name(TfrxConvertState& state, TfrxComponent& component, const std::string& fr2Name) {
+    const std::string name = MakeValidName(fr2Name);
+    try {
+        component.SetName(name);
+    } catch (const EDuplicateName&) {
+        // Two FR2 names (Chinese ones, say) that map to the same text: keep the
+        // object and its whole record under a generated name.
+        component.CreateUniqueName();
+        LogNote(state, "renamed \"" + fr2Name + "\" to " + component.Name() + ": \"" + name + "\" is already used");
+    }
+}
+
 void ApplyNameAndBounds(TfrxConvertState& state, TfrxComponent& component) {
     const TFR2ViewRecord& v = state.View;
-    if (!v.Named) {
+    if (!v.Named)
         component.CreateUniqueName();
-    } else {
-        const std::string name = MakeValidName(v.Name);
-        try {
-            component.SetName(name);
-        } catch (const EDuplicateName&) {
-            // Two FR2 names (Chinese ones, say) that map to the same text: keep the
-            // object and its whole record under a generated name.
-            component.CreateUniqueName();
-            LogNote(state, "renamed \"" + v.Name + "\" to " + component.Name() + ": \"" + name +
-                               "\" is already used");
-        }
-    }
+    else
+        ApplyFR2Name(state, component, v.Name);
     component.SetLeft(v.x + state.OffsetX);
     component.SetTop(v.y + state.OffsetY);
     component.SetWidth(v.dx);

@@ -47,6 +47,9 @@ void ReadViewRecord(TfrxConvertState& state);
 std::optional<std::string> FirstMemoLine(const TfrxConvertState& state);
 // Every character that may not appear in an identifier becomes "_".
 std::string MakeValidName(std::string_view name);
+// Names a component attached to the report with the valid form of its FR2
+// name; a name already in use gives a generated one, logged.
+void ApplyFR2Name(TfrxConvertState& state, TfrxComponent& component, const std::string& fr2Name);
 // Name, position, size and visibility of a new component.
 void ApplyNameAndBounds(TfrxConvertState& state, TfrxComponent& component);
 // Frame, fill colour, alignment in the band, tag and OnBeforePrint handler of a new view.

@@ -438,6 +438,26 @@ TEST(Pages, DialogPageKeepsItsNameAndWindowSettings) {
     EXPECT_EQ(dialog->Height(), 200);
 }
 
+TEST(Pages, NamesThatAreNoIdentifiersOrAlreadyUsedAreMended) {
+    Fr2Builder b = Header(25);
+    for (const char* name : {"Page1", "Page1", "\xD1\xF2\xF0 1"}) {  // the last: "Стр 1" in cp1251
+        PageRecord p;
+        p.Name = name;
+        AddPage(b, p);
+    }
+    ConvertLogList log;
+    ConvertOptions options;
+    options.AnsiCodePage = 1251;
+    options.Log = &log;
+    Converted c = Convert(b, options);
+    ASSERT_EQ(c.Report->PagesCount(), 3u);
+    EXPECT_EQ(c.Report->Pages(0)->Name(), "Page1");
+    EXPECT_EQ(c.Report->Pages(1)->Name(), "Page2");
+    EXPECT_EQ(c.Report->Pages(2)->Name(), "____1");
+    ASSERT_EQ(log.Entries.at(1).Notes.size(), 1u);
+    EXPECT_EQ(log.Entries[1].Notes[0], "renamed \"Page1\" to Page2: \"Page1\" is already used");
+}
+
 TEST(Pages, DialogBorderStyleAndPosition) {
     struct Case {
         std::uint8_t Stored;
