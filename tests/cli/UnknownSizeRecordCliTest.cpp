@@ -18,8 +18,7 @@ using test::TempFolder;
 const std::string kMessage = "FR2 stream version 23: cannot pass over the \"TfrFooView\" record, its size is unknown";
 
 std::string StreamWithUnknownAddIn() {
-    test::Fr2Builder b = test::StreamHeader(23);
-    test::WriteReportPage(b);
+    test::Fr2Builder b = test::ReportStream(23);
     b.Byte(10).FRString("TfrFooView").Byte(0).Bytes("body");
     const auto data = b.Data();
     return {data.begin(), data.end()};

@@ -7,22 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "converter/Convert.h"
-#include "converter/ConvertLog.h"
 #include "fr3model/BarCodeView.h"
 #include "fr3model/ChartView.h"
 #include "fr3model/CheckBoxView.h"
 #include "fr3model/DataBand.h"
 #include "fr3model/Memo.h"
 #include "fr3model/OLEView.h"
-#include "fr3model/Page.h"
-#include "fr3model/Report.h"
 #include "fr3model/RichView.h"
 #include "fr3model/ShapeView.h"
-#include "fr3xml/Serializer.h"
 #include "platform/PropertyWriter.h"
 #include "support/Fr2Records.h"
-#include "support/TestApplication.h"
+#include "support/RecordReaderTest.h"
 
 namespace frx {
 namespace {
@@ -62,41 +57,8 @@ void WriteMemo(Fr2Builder& b, const ViewRecordFields& v = View("After", {"after"
     test::EndObjectRecord(b, nextAt);
 }
 
-class AddInViewsTest : public ::testing::Test {
+class AddInViewsTest : public test::RecordReaderTest {
 protected:
-    Fr2Builder Stream(int version) {
-        Fr2Builder b = test::StreamHeader(version);
-        test::WriteReportPage(b);
-        return b;
-    }
-
-    void Convert(const Fr2Builder& b) {
-        report.Clear();
-        log.Entries.clear();
-        ConvertOptions options;
-        options.Log = &log;
-        options.Globals = &app;
-        const auto data = b.Data();
-        ConvertFR2Report(report, data, options);
-    }
-
-    template <class T>
-    T& Find(std::string_view name) const {
-        auto* object = frxCast<T>(report.FindObject(name));
-        if (!object) throw std::logic_error("no " + std::string(name) + " of the expected class");
-        return *object;
-    }
-
-    // The objects on the first page, in creation order.
-    const std::vector<TfrxComponent*>& PageObjects() const { return report.Pages(0)->Objects(); }
-
-    // The entry of the first record of the class; the reader's notes are there.
-    const RecordLogEntry& EntryOf(std::string_view className) const {
-        for (const RecordLogEntry& e : log.Entries)
-            if (e.ClassName == className) return e;
-        throw std::logic_error("no record of class " + std::string(className));
-    }
-
     std::vector<const RecordLogEntry*> Errors() const {
         std::vector<const RecordLogEntry*> out;
         for (const RecordLogEntry& e : log.Entries)
@@ -111,25 +73,13 @@ protected:
     // The memo written by WriteMemo was read from the right position.
     void ExpectAfterMemoRead() const {
         ExpectNoErrors();
-        const auto& objects = PageObjects();
+        const auto objects = Objects();
         ASSERT_FALSE(objects.empty());
         auto* after = frxCast<TfrxMemoView>(objects.back());
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(after->Text(), "after\r\n");
     }
-
-    std::string Attrs(const TfrxPersistent& obj) const { return TfrxXMLSerializer(&report).ObjToXML(obj); }
-
-    TfrxReport report;
-    ConvertLogList log;
-    test::TestApplication app;
 };
-
-bool HasNote(const RecordLogEntry& entry, std::string_view text) {
-    for (const std::string& note : entry.Notes)
-        if (note.find(text) != std::string::npos) return true;
-    return false;
-}
 
 // ---- bar codes ----
 
@@ -162,7 +112,7 @@ TEST_F(AddInViewsTest, BarCodeTakesAnExpressionInBracketsAndPlainTextAsText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Memo.empty() ? "no lines" : c.Memo[0]);
-        Fr2Builder b = Stream(25);
+        Fr2Builder b = test::ReportStream(25);
         BarCodeRec r;
         r.CheckSum = true;
         r.ShowText = false;
@@ -189,7 +139,7 @@ TEST_F(AddInViewsTest, BarCodeZoomIsHalvedForModulOneAndAngleRoundsTiesToEven) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "modul " << c.Modul << " angle " << c.Angle);
-        Fr2Builder b = Stream(24);
+        Fr2Builder b = test::ReportStream(24);
         BarCodeRec r;
         r.Modul = c.Modul;
         r.Ratio = c.Ratio;
@@ -206,7 +156,7 @@ TEST_F(AddInViewsTest, BarCodeZoomIsHalvedForModulOneAndAngleRoundsTiesToEven) {
 TEST_F(AddInViewsTest, BarCodeAngleThatIsNoIntegerKeepsRotationZero) {
     for (double angle : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300}) {
         SCOPED_TRACE(angle);
-        Fr2Builder b = Stream(25);
+        Fr2Builder b = test::ReportStream(25);
         BarCodeRec r;
         r.Angle = angle;
         WriteAddIn(b, "TfrBarCodeView", View("Bar"), BarCode(r));
@@ -237,7 +187,7 @@ TEST_F(AddInViewsTest, BarTypeIsTranslatedByName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Fr2Type));
-        Fr2Builder b = Stream(25);
+        Fr2Builder b = test::ReportStream(25);
         BarCodeRec r;
         r.BarType = c.Fr2Type;
         WriteAddIn(b, "TfrBarCodeView", View("Bar"), BarCode(r));
@@ -249,7 +199,7 @@ TEST_F(AddInViewsTest, BarTypeIsTranslatedByName) {
 }
 
 TEST_F(AddInViewsTest, WritesARepresentativeBarCode) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     ViewRecordFields v = View("Bar", {"[Code]"}, 40);
     v.FrameTyp = 15;
     BarCodeRec r;
@@ -289,7 +239,7 @@ Body Chart(const ChartFields& f) {
 TEST_F(AddInViewsTest, PieChartsTurnWallsAndOrthogonalViewOffOtherChartsKeepThem) {
     for (std::uint8_t type = 0; type <= 5; ++type) {
         SCOPED_TRACE(static_cast<int>(type));
-        Fr2Builder b = Stream(25);
+        Fr2Builder b = test::ReportStream(25);
         ChartFields f;
         f.ChartType = type;
         f.Dim3D = false;
@@ -337,7 +287,7 @@ TEST_F(AddInViewsTest, PieChartsTurnWallsAndOrthogonalViewOffOtherChartsKeepThem
 }
 
 TEST_F(AddInViewsTest, ChartTypeBeyondPieGetsALineSeries) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     ChartFields f;
     f.ChartType = 9;
     WriteAddIn(b, "TfrChartView", View("Chart1"), Chart(f));
@@ -350,7 +300,7 @@ TEST_F(AddInViewsTest, ChartTypeBeyondPieGetsALineSeries) {
 }
 
 TEST_F(AddInViewsTest, ChartStoredAsAPictureIsPassedOverInOldStreams) {
-    Fr2Builder b = Stream(23);
+    Fr2Builder b = test::ReportStream(23);
     const std::string picture = "\x01\x00\x00\x00 metafile bytes \xFF\x00"s;
     WriteAddIn(b, "TfrChartView", View("Chart1"), [&](Fr2Builder& out) {
         out.Byte(1).Int(static_cast<std::int32_t>(picture.size())).Bytes(picture);
@@ -375,7 +325,7 @@ TEST_F(AddInViewsTest, ChartStoredAsAPictureIsPassedOverInOldStreams) {
 }
 
 TEST_F(AddInViewsTest, ChartPictureOfNegativeSizeIsARecordError) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     WriteAddIn(b, "TfrChartView", View("Chart1"), [](Fr2Builder& out) { out.Byte(1).Int(-4); });
     WriteMemo(b);
     Convert(b);
@@ -399,7 +349,7 @@ void WriteBandWithMemos(Fr2Builder& b, std::uint16_t bandType, const std::string
 }
 
 TEST_F(AddInViewsTest, ChartSeriesBindToTheDataBandOfTheirLabelMemo) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     WriteBandWithMemos(b, 5, "Label 1");  // FR2 allows a space; the memo is named "Label_1"
     ChartFields f;
     f.LegendObj = "Label 1";
@@ -429,7 +379,7 @@ TEST_F(AddInViewsTest, ChartSeriesKeepTheirNamesUnlessTheLabelMemoIsOnADataBand)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        Fr2Builder b = Stream(25);
+        Fr2Builder b = test::ReportStream(25);
         WriteBandWithMemos(b, c.BandType, "Labels");
         ChartFields f;
         f.LegendObj = c.LegendObj;
@@ -444,7 +394,7 @@ TEST_F(AddInViewsTest, ChartSeriesKeepTheirNamesUnlessTheLabelMemoIsOnADataBand)
 }
 
 TEST_F(AddInViewsTest, WritesARepresentativeChartWithItsChartAndSeriesData) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     WriteBandWithMemos(b, 5, "Labels");
     ChartFields f;
     f.ChartType = 3;
@@ -500,14 +450,14 @@ TEST_F(AddInViewsTest, CheckBoxStoresStyleAndColourFromVersion24) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Version);
-        Fr2Builder b = Stream(c.Version);
+        Fr2Builder b = test::ReportStream(c.Version);
         WriteAddIn(b, "TfrCheckBoxView", View("Check1", {"[Paid]", "more"}), [](Fr2Builder& out) {
             if (out.Version() >= 24) out.Byte(1).Int(255);
         }, false);
         WriteMemo(b);
         Convert(b);
         ExpectAfterMemoRead();
-        auto* check = frxCast<TfrxCheckBoxView>(PageObjects().front());
+        auto* check = frxCast<TfrxCheckBoxView>(Objects().front());
         ASSERT_NE(check, nullptr);
         EXPECT_EQ(check->CheckStyle, c.Style);
         EXPECT_EQ(check->CheckColor, c.Color);
@@ -516,7 +466,7 @@ TEST_F(AddInViewsTest, CheckBoxStoresStyleAndColourFromVersion24) {
 }
 
 TEST_F(AddInViewsTest, CheckStyleBeyondFr3StylesKeepsTheDefault) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     WriteAddIn(b, "TfrCheckBoxView", View("Check1"), [](Fr2Builder& out) { out.Byte(7).Int(255); });
     Convert(b);
     const auto& check = Find<TfrxCheckBoxView>("Check1");
@@ -527,7 +477,7 @@ TEST_F(AddInViewsTest, CheckStyleBeyondFr3StylesKeepsTheDefault) {
 }
 
 TEST_F(AddInViewsTest, WritesARepresentativeCheckBox) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     ViewRecordFields v = View("Check1", {"[Paid]"});
     v.Width = v.Height = 16;
     WriteAddIn(b, "TfrCheckBoxView", v, [](Fr2Builder& out) { out.Byte(1).Int(0x0000FF); });
@@ -546,24 +496,24 @@ Body OleObject(std::uint32_t signature, std::uint32_t size, std::string_view sto
 }
 
 TEST_F(AddInViewsTest, OleViewWithoutObjectIsEmpty) {
-    Fr2Builder b = Stream(23);
+    Fr2Builder b = test::ReportStream(23);
     WriteAddIn(b, "TfrOLEView", View("Ole1", {"[Orders.\"Photo\"]"}), [](Fr2Builder& out) { out.Byte(0); });
     WriteMemo(b);
     Convert(b);
     ExpectAfterMemoRead();
-    auto* ole = frxCast<TfrxOLEView>(PageObjects().front());
+    auto* ole = frxCast<TfrxOLEView>(Objects().front());
     ASSERT_NE(ole, nullptr);
     EXPECT_FALSE(ole->OleContainer().HasObject());
     EXPECT_EQ(ole->DataField, "[Orders.\"Photo\"]");
 }
 
 TEST_F(AddInViewsTest, WritesARepresentativeOleObject) {
-    Fr2Builder b = Stream(23);
+    Fr2Builder b = test::ReportStream(23);
     WriteAddIn(b, "TfrOLEView", View("Ole1"), OleObject(0x434F4442, 4, "\xD0\xCF\x11\xE0"));
     WriteMemo(b);
     Convert(b);
     ExpectAfterMemoRead();
-    const auto& ole = *frxCast<TfrxOLEView>(PageObjects().front());
+    const auto& ole = *frxCast<TfrxOLEView>(Objects().front());
     EXPECT_TRUE(ole.OleContainer().HasObject());
     EXPECT_EQ(Attrs(ole), " Left=\"10\" Top=\"0\" Width=\"100\" Height=\"20\""
                           " PropData=\"034F4C450A10000000" "42444F43" "01000000" "04000000" "D0CF11E0\"");
@@ -581,7 +531,7 @@ TEST_F(AddInViewsTest, OleHeaderThatDoesNotFitIsARecordError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        Fr2Builder b = Stream(25);
+        Fr2Builder b = test::ReportStream(25);
         WriteAddIn(b, "TfrOLEView", View("Ole1", {"x"}), OleObject(c.Signature, c.Size, "\xD0\xCF\x11\xE0"));
         WriteMemo(b);
         Convert(b);
@@ -621,14 +571,14 @@ TEST_F(AddInViewsTest, RichTextIsLoadedAndTheStreamLeftAtTheEndPosition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        Fr2Builder b = Stream(23);
+        Fr2Builder b = test::ReportStream(23);
         ViewRecordFields v = View("Rich1", {"[Orders.\"Notes\"]"});
         v.Flags = 1;  // stretched
         WriteAddIn(b, c.ClassName, v, RichText(c.Present, c.Data));
         WriteMemo(b);
         Convert(b);
         ExpectAfterMemoRead();
-        auto* rich = frxCast<TfrxRichView>(PageObjects().front());
+        auto* rich = frxCast<TfrxRichView>(Objects().front());
         ASSERT_NE(rich, nullptr);
         EXPECT_EQ(rich->RichText, c.RichText);
         EXPECT_EQ(rich->DataField, "[Orders.\"Notes\"]");
@@ -647,22 +597,22 @@ TEST_F(AddInViewsTest, RichTextThatIsNoRtfIsARecordErrorAfterWhichReadingGoesOn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        Fr2Builder b = Stream(23);  // no next-record position: the reader must leave the stream at the end
+        Fr2Builder b = test::ReportStream(23);  // no next-record position: the reader must leave the stream at the end
         WriteAddIn(b, "TfrRichView", View("Rich1"), RichText(true, c.Data));
         WriteMemo(b);
         Convert(b);
         ASSERT_EQ(Errors().size(), 1u);
         EXPECT_NE(Errors()[0]->Error.find("no complete RTF"), std::string::npos) << Errors()[0]->Error;
-        auto* rich = frxCast<TfrxRichView>(PageObjects().front());
+        auto* rich = frxCast<TfrxRichView>(Objects().front());
         ASSERT_NE(rich, nullptr);
         EXPECT_EQ(rich->RichText, "");
-        EXPECT_EQ(frxCast<TfrxMemoView>(PageObjects().back())->Text(), "after\r\n");
+        EXPECT_EQ(frxCast<TfrxMemoView>(Objects().back())->Text(), "after\r\n");
     }
 }
 
 TEST_F(AddInViewsTest, RichTextEndPositionOutsideTheStreamIsARecordError) {
     // Before the text: going back would read the record again.
-    Fr2Builder before = Stream(25);
+    Fr2Builder before = test::ReportStream(25);
     WriteAddIn(before, "TfrRichView", View("Rich1"), RichText(true, kRtf, -static_cast<int>(kRtf.size()) - 1));
     WriteMemo(before);
     Convert(before);
@@ -671,17 +621,17 @@ TEST_F(AddInViewsTest, RichTextEndPositionOutsideTheStreamIsARecordError) {
     EXPECT_EQ(Find<TfrxMemoView>("After").Text(), "after\r\n");
 
     // Past the end of the stream: reading stops there.
-    Fr2Builder past = Stream(23);
+    Fr2Builder past = test::ReportStream(23);
     WriteAddIn(past, "TfrRichView", View("Rich1"), RichText(true, kRtf, 1000));
     WriteMemo(past);
     Convert(past);
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0]->Error.find("past the end"), std::string::npos);
-    EXPECT_EQ(PageObjects().size(), 1u);
+    EXPECT_EQ(Objects().size(), 1u);
 }
 
 TEST_F(AddInViewsTest, WritesARepresentativeRichView) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     WriteAddIn(b, "TfrRichView", View("Rich1"), RichText(true, "{\\rtf1 x}\r\n\0"s));
     Convert(b);
     EXPECT_EQ(Attrs(Find<TfrxRichView>("Rich1")),
@@ -706,12 +656,12 @@ TEST_F(AddInViewsTest, ShapeTypesAreTranslatedByMeaning) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Fr2Type));
-        Fr2Builder b = Stream(22);
+        Fr2Builder b = test::ReportStream(22);
         WriteAddIn(b, "TfrShapeView", View(""), [&](Fr2Builder& out) { out.Byte(c.Fr2Type); });
         WriteMemo(b);
         Convert(b);
         ExpectAfterMemoRead();
-        auto* shape = frxCast<TfrxShapeView>(PageObjects().front());
+        auto* shape = frxCast<TfrxShapeView>(Objects().front());
         ASSERT_NE(shape, nullptr);
         EXPECT_EQ(shape->Shape, c.Kind);
         const RecordLogEntry& entry = EntryOf("TfrShapeView");
@@ -723,7 +673,7 @@ TEST_F(AddInViewsTest, ShapeTypesAreTranslatedByMeaning) {
 }
 
 TEST_F(AddInViewsTest, WritesARepresentativeShape) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     ViewRecordFields v = View("Shape1");
     v.FrameTyp = 15;
     v.FrameWidth = 2;
@@ -738,7 +688,7 @@ TEST_F(AddInViewsTest, WritesARepresentativeShape) {
 TEST_F(AddInViewsTest, RoundedRectangleSkipsItsTextSettingsInEveryVersion) {
     for (int version = 21; version <= 25; ++version) {
         SCOPED_TRACE(version);
-        Fr2Builder b = Stream(version);
+        Fr2Builder b = test::ReportStream(version);
         WriteAddIn(b, "TfrRoundRectView", View("Round1", {"shown in FR2"}), [](Fr2Builder& out) {
             test::WriteMemoBody(out);
             out.Bytes(std::string(14, '\x5A'));
@@ -746,8 +696,8 @@ TEST_F(AddInViewsTest, RoundedRectangleSkipsItsTextSettingsInEveryVersion) {
         WriteMemo(b);
         Convert(b);
         ExpectAfterMemoRead();
-        ASSERT_EQ(PageObjects().size(), 2u);
-        auto* shape = frxCast<TfrxShapeView>(PageObjects().front());
+        ASSERT_EQ(Objects().size(), 2u);
+        auto* shape = frxCast<TfrxShapeView>(Objects().front());
         ASSERT_NE(shape, nullptr);
         EXPECT_EQ(shape->Shape, TfrxShapeKind::skRoundRectangle);
         EXPECT_EQ(shape->Width(), 100);

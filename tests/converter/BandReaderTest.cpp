@@ -4,16 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "converter/Convert.h"
-#include "converter/ConvertLog.h"
 #include "fr3model/Bands.h"
 #include "fr3model/DataBand.h"
 #include "fr3model/GroupBand.h"
-#include "fr3model/Page.h"
-#include "fr3model/Report.h"
-#include "fr3xml/Serializer.h"
 #include "support/Fr2Records.h"
-#include "support/TestApplication.h"
+#include "support/RecordReaderTest.h"
 
 namespace frx {
 namespace {
@@ -53,48 +48,13 @@ void WriteBand(Fr2Builder& b, const BandFields& f, bool seekNext = true) {
     if (seekNext) test::EndObjectRecord(b, nextAt);
 }
 
-class BandReaderTest : public ::testing::Test {
+class BandReaderTest : public test::RecordReaderTest {
 protected:
-    Fr2Builder Stream(int version) {
-        Fr2Builder b = test::StreamHeader(version);
-        test::WriteReportPage(b);
-        return b;
-    }
-
-    void Convert(const Fr2Builder& b) {
-        ConvertOptions options;
-        options.Log = &log;
-        options.Globals = &app;
-        const auto data = b.Data();
-        ConvertFR2Report(report, data, options);
-    }
-
-    std::vector<TfrxBand*> Bands() const {
-        std::vector<TfrxBand*> out;
-        for (TfrxComponent* c : report.Pages(0)->Objects())
-            if (auto* band = frxCast<TfrxBand>(c)) out.push_back(band);
-        return out;
-    }
-
+    // The only band on the page, which must be a T.
     template <class T>
-    T& Only() const {
-        const auto bands = Bands();
-        EXPECT_EQ(bands.size(), 1u);
-        T* band = bands.empty() ? nullptr : frxCast<T>(bands.front());
-        if (!band) throw std::logic_error("no band of the expected class");
-        return *band;
+    T& OnlyBand() const {
+        return Only<T, TfrxBand>();
     }
-
-    std::vector<const RecordLogEntry*> BandEntries() const {
-        std::vector<const RecordLogEntry*> out;
-        for (const RecordLogEntry& e : log.Entries)
-            if (e.Type == 2) out.push_back(&e);
-        return out;
-    }
-
-    TfrxReport report;
-    ConvertLogList log;
-    test::TestApplication app;
 };
 
 TEST_F(BandReaderTest, MapsEveryFr2BandTypeToItsClass) {
@@ -112,7 +72,7 @@ TEST_F(BandReaderTest, MapsEveryFr2BandTypeToItsClass) {
         {"TfrxHeader", true},         {"TfrxMasterData", true},     {"TfrxFooter", true},
         {"TfrxChild", false},
     };
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     for (std::uint16_t type = 0; type < 22; ++type) WriteBand(b, Band("Band" + std::to_string(type), type, type * 30));
     // No FR3 class: skipped. The high byte of FrameTyp is not part of the type.
     WriteBand(b, Band("None", 22));
@@ -120,7 +80,7 @@ TEST_F(BandReaderTest, MapsEveryFr2BandTypeToItsClass) {
     WriteBand(b, Band("HighByte", 0x0105, 700));
     Convert(b);
 
-    const auto bands = Bands();
+    const auto bands = Objects<TfrxBand>();
     ASSERT_EQ(bands.size(), 23u);
     for (std::size_t type = 0; type < 22; ++type) {
         SCOPED_TRACE(type);
@@ -131,7 +91,7 @@ TEST_F(BandReaderTest, MapsEveryFr2BandTypeToItsClass) {
     }
     EXPECT_EQ(bands[22]->ClassName(), "TfrxMasterData");
 
-    const auto entries = BandEntries();
+    const auto entries = Entries(2);
     ASSERT_EQ(entries.size(), 25u);
     for (std::size_t i : {22u, 23u}) {
         EXPECT_EQ(entries[i]->Result, RecordLogEntry::Outcome::Skipped);
@@ -176,13 +136,12 @@ TEST_F(BandReaderTest, FlagsSetTheOptionsOfTheBandsThatHaveThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.Type << " flags " << c.Flags);
-        report.Clear();
-        Fr2Builder b = Stream(25);
+        Fr2Builder b = test::ReportStream(25);
         BandFields f = Band("B", c.Type);
         f.View.Flags = c.Flags;
         WriteBand(b, f);
         Convert(b);
-        EXPECT_EQ(OptionsSet(Only<TfrxBand>()), c.On);
+        EXPECT_EQ(OptionsSet(OnlyBand<TfrxBand>()), c.On);
     }
 }
 
@@ -204,11 +163,10 @@ TEST_F(BandReaderTest, DataSourceIsADataSetNameOrARecordCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Version << " " << c.Source);
-        report.Clear();
-        Fr2Builder b = Stream(c.Version);
+        Fr2Builder b = test::ReportStream(c.Version);
         WriteBand(b, Band("Data", 5, 0, c.Source));
         Convert(b);
-        const auto& band = Only<TfrxMasterData>();
+        const auto& band = OnlyBand<TfrxMasterData>();
         EXPECT_EQ(band.DataSetName(), c.DataSetName);
         EXPECT_EQ(band.RowCount(), c.RowCount);
     }
@@ -218,23 +176,21 @@ TEST_F(BandReaderTest, RecordCountThatIsNoIntegerIsARecordError) {
     // Trailing text, a trailing blank, a count past the integer range.
     for (const std::string source : {"1a", "5 ", "99999999999"}) {
         SCOPED_TRACE(source);
-        report.Clear();
-        log.Entries.clear();
-        Fr2Builder b = Stream(25);
+        Fr2Builder b = test::ReportStream(25);
         BandFields bad = Band("Bad", 5, 0, source);
         bad.View.Flags = 0x01;
         WriteBand(b, bad);
         WriteBand(b, Band("Next", 6, 40));
         Convert(b);
 
-        const auto bands = Bands();
+        const auto bands = Objects<TfrxBand>();
         ASSERT_EQ(bands.size(), 2u);
         // The band stays, without the settings after its data source.
         EXPECT_EQ(bands[0]->Name(), "Bad");
         EXPECT_FALSE(bands[0]->Stretched);
         EXPECT_EQ(frxCast<TfrxDataBand>(bands[0])->RowCount(), 0);
         EXPECT_EQ(bands[1]->Name(), "Next");
-        const auto entries = BandEntries();
+        const auto entries = Entries(2);
         ASSERT_EQ(entries.size(), 2u);
         EXPECT_EQ(entries[0]->Result, RecordLogEntry::Outcome::Error);
         EXPECT_NE(entries[0]->Error.find(source), std::string::npos);
@@ -242,7 +198,7 @@ TEST_F(BandReaderTest, RecordCountThatIsNoIntegerIsARecordError) {
 }
 
 TEST_F(BandReaderTest, ColumnsGoToDataBandsOnly) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     BandFields data = Band("Data", 8, 0, "Orders");
     data.Columns = 3;
     data.ColumnWidth = 220;
@@ -253,7 +209,7 @@ TEST_F(BandReaderTest, ColumnsGoToDataBandsOnly) {
     WriteBand(b, header);
     Convert(b);
 
-    const auto bands = Bands();
+    const auto bands = Objects<TfrxBand>();
     ASSERT_EQ(bands.size(), 2u);
     const auto& detail = *frxCast<TfrxDetailData>(bands[0]);
     EXPECT_EQ(detail.Columns, 3);
@@ -269,9 +225,7 @@ TEST_F(BandReaderTest, ReadsExactlyItsRecordInEveryVersion) {
     };
     for (const Case& c : {Case{22, 0, 0}, Case{23, 0, 0}, Case{24, 1, 0}, Case{24, 2, 0}, Case{25, 2, 1}}) {
         SCOPED_TRACE(testing::Message() << c.Version << " " << int(c.HVersion) << "." << int(c.LVersion));
-        report.Clear();
-        log.Entries.clear();
-        Fr2Builder b = Stream(c.Version);
+        Fr2Builder b = test::ReportStream(c.Version);
         BandFields first = Band("First", 16, 10, "Region");
         first.View.HVersion = c.HVersion;
         first.View.LVersion = c.LVersion;
@@ -287,7 +241,7 @@ TEST_F(BandReaderTest, ReadsExactlyItsRecordInEveryVersion) {
         Convert(b);
 
         for (const RecordLogEntry& e : log.Entries) EXPECT_NE(e.Result, RecordLogEntry::Outcome::Error) << e.Error;
-        const auto bands = Bands();
+        const auto bands = Objects<TfrxBand>();
         ASSERT_EQ(bands.size(), 2u);
         EXPECT_EQ(bands[0]->ClassName(), "TfrxGroupHeader");
         EXPECT_EQ(frxCast<TfrxGroupHeader>(bands[0])->Condition, "Region");
@@ -301,7 +255,7 @@ TEST_F(BandReaderTest, ReadsExactlyItsRecordInEveryVersion) {
 }
 
 TEST_F(BandReaderTest, ChildBandsAreLinkedAfterReading) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     BandFields data = Band("Data", 5, 0);
     data.ChildBand = "More";  // named before the child band exists
     WriteBand(b, data);
@@ -318,14 +272,14 @@ TEST_F(BandReaderTest, ChildBandsAreLinkedAfterReading) {
     WriteBand(b, Band("K\xE4se", 21, 150));
     Convert(b);
 
-    const auto bands = Bands();
+    const auto bands = Objects<TfrxBand>();
     ASSERT_EQ(bands.size(), 6u);
     EXPECT_EQ(bands[5]->Name(), "K_se");
     EXPECT_EQ(bands[0]->Child(), bands[4]);
     EXPECT_EQ(bands[1]->Child(), bands[5]);
     EXPECT_EQ(bands[3]->Child(), nullptr);
 
-    const auto entries = BandEntries();
+    const auto entries = Entries(2);
     ASSERT_EQ(entries.size(), 6u);
     ASSERT_EQ(entries[2]->Notes.size(), 1u);
     EXPECT_NE(entries[2]->Notes[0].find("TfrxPageFooter has no child band"), std::string::npos);
@@ -336,14 +290,14 @@ TEST_F(BandReaderTest, GroupConditionIsTranslated) {
     app.Hold(report, form);
     app.AddWrapper("Sales", &app.AddTable(form, "Table1", {"Region"}));
 
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     WriteBand(b, Band("Group", 16, 0, "Table1.\"Region\""));
     Convert(b);
-    EXPECT_EQ(Only<TfrxGroupHeader>().Condition, "Sales.\"Region\"");
+    EXPECT_EQ(OnlyBand<TfrxGroupHeader>().Condition, "Sales.\"Region\"");
 }
 
 TEST_F(BandReaderTest, WritesARepresentativeBand) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     BandFields f = Band("Orders", 5, 0, "4");
     f.View.X = 10;
     f.View.Y = 120;
@@ -361,8 +315,8 @@ TEST_F(BandReaderTest, WritesARepresentativeBand) {
     WriteBand(b, f);
     Convert(b);
 
-    const auto& band = Only<TfrxMasterData>();
-    EXPECT_EQ(TfrxXMLSerializer(&report).ObjToXML(band),
+    const auto& band = OnlyBand<TfrxMasterData>();
+    EXPECT_EQ(Attrs(band),
               " FillType=\"ftBrush\" FillGap.Top=\"0\" FillGap.Left=\"0\" FillGap.Bottom=\"0\" FillGap.Right=\"0\""
               " Height=\"24\" Left=\"10\" Top=\"120\" Visible=\"False\" Width=\"698\""
               " OnBeforePrint=\"OrdersOnBeforePrint\" AllowSplit=\"True\" Columns=\"2\" ColumnWidth=\"340\""

@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "converter/Convert.h"
-#include "converter/ConvertLog.h"
 #include "fr3model/CrossView.h"
 #include "fr3model/Page.h"
-#include "fr3model/Report.h"
-#include "fr3xml/Serializer.h"
 #include "support/Fr2Records.h"
+#include "support/RecordReaderTest.h"
 
 namespace frx {
 namespace {
@@ -57,36 +54,21 @@ void WriteCross(Fr2Builder& b, const CrossFields& f, bool seekNext = true) {
     if (seekNext) test::EndObjectRecord(b, nextAt);
 }
 
-class CrossViewReaderTest : public ::testing::Test {
+class CrossViewReaderTest : public test::RecordReaderTest {
 protected:
     // Reads the records into a fresh report; returns the first cross-tab.
     TfrxDBCrossView& Convert(const std::vector<CrossFields>& crosses, int version = 25) {
-        Fr2Builder b = test::StreamHeader(version);
-        test::WriteReportPage(b);
+        Fr2Builder b = test::ReportStream(version);
         for (const CrossFields& f : crosses) WriteCross(b, f);
         return Convert(b);
     }
 
     TfrxDBCrossView& Convert(const Fr2Builder& b) {
-        report.Clear();
-        log.Entries.clear();
-        ConvertOptions options;
-        options.Log = &log;
-        const auto data = b.Data();
-        ConvertFR2Report(report, data, options);
+        RecordReaderTest::Convert(b);
         for (TfrxComponent* c : report.AllObjects())
             if (auto* cross = frxCast<TfrxDBCrossView>(c)) return *cross;
         throw std::logic_error("no cross-tab");
     }
-
-    const RecordLogEntry& CrossEntry() const {
-        for (const RecordLogEntry& e : log.Entries)
-            if (e.Type == 10) return e;
-        throw std::logic_error("no cross-tab record");
-    }
-
-    TfrxReport report;
-    ConvertLogList log;
 };
 
 std::vector<bool> Visibility(const TfrxCustomCrossView::TMemoList& memos) {
@@ -141,15 +123,15 @@ TEST_F(CrossViewReaderTest, CellSuffixesNameTheCellFunctions) {
     using F = TfrxCrossFunction;
     const F expected[] = {F::cfSum, F::cfCount, F::cfSum, F::cfAvg, F::cfMin, F::cfMax, F::cfSum};
     for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(cross.CellFunctions[i], expected[i]) << i;
-    EXPECT_TRUE(CrossEntry().Notes.empty());
+    EXPECT_TRUE(Entry(10).Notes.empty());
 }
 
 TEST_F(CrossViewReaderTest, UnknownCellFunctionKeepsTheDefaultAndIsLogged) {
     auto& cross = Convert({Cross({"Sales", "Region", "Year", "Amount+median;Qty+max"})});
     EXPECT_EQ(cross.CellFunctions[0], TfrxCrossFunction::cfSum);
     EXPECT_EQ(cross.CellFunctions[1], TfrxCrossFunction::cfMax);
-    ASSERT_EQ(CrossEntry().Notes.size(), 1u);
-    EXPECT_NE(CrossEntry().Notes[0].find("unknown function \"median\""), std::string::npos);
+    ASSERT_EQ(Entry(10).Notes.size(), 1u);
+    EXPECT_NE(Entry(10).Notes[0].find("unknown function \"median\""), std::string::npos);
 }
 
 TEST_F(CrossViewReaderTest, FewerThanFourLinesLeaveDataAndLevelsAlone) {
@@ -171,8 +153,8 @@ TEST_F(CrossViewReaderTest, LevelsBeyondWhatFr3KeepsAreDroppedAndLogged) {
     EXPECT_EQ(cross.CellFields.Count(), 32u);
     EXPECT_EQ(cross.CellFields.Lines.back(), "F31");
     EXPECT_EQ(cross.CellFunctions[31], TfrxCrossFunction::cfCount);
-    ASSERT_EQ(CrossEntry().Notes.size(), 1u);
-    EXPECT_NE(CrossEntry().Notes[0].find("cell fields: 34 items"), std::string::npos);
+    ASSERT_EQ(Entry(10).Notes.size(), 1u);
+    EXPECT_NE(Entry(10).Notes[0].find("cell fields: 34 items"), std::string::npos);
 }
 
 TEST_F(CrossViewReaderTest, MinorObjectVersionDecidesWhichFieldsAreStored) {
@@ -184,8 +166,7 @@ TEST_F(CrossViewReaderTest, MinorObjectVersionDecidesWhichFieldsAreStored) {
         f.ShowGrandTotal = false;
         f.DataWidth = 120;
         // The next record starts where the reader stops.
-        Fr2Builder b = test::StreamHeader(25);
-        test::WriteReportPage(b);
+        Fr2Builder b = test::ReportStream(25);
         WriteCross(b, f, /*seekNext=*/false);
         CrossFields next = Cross({}, minor);
         next.View.Name = "Next";
@@ -207,8 +188,7 @@ TEST_F(CrossViewReaderTest, StreamWithoutObjectVersionsHoldsOnlyTheFlags) {
     CrossFields f = Cross({"Sales", "Region", "Year", "Amount"});
     f.InternalFrame = true;
     f.RepeatCaptions = true;
-    Fr2Builder b = test::StreamHeader(23);
-    test::WriteReportPage(b);
+    Fr2Builder b = test::ReportStream(23);
     WriteCross(b, f);
     CrossFields next = Cross({});
     next.View.Name = "Next";
@@ -222,8 +202,7 @@ TEST_F(CrossViewReaderTest, StreamWithoutObjectVersionsHoldsOnlyTheFlags) {
 }
 
 TEST_F(CrossViewReaderTest, WritesTheMemosOfAConvertedCrossTab) {
-    Fr2Builder b = test::StreamHeader(25);
-    test::WriteReportPage(b);
+    Fr2Builder b = test::ReportStream(25);
     CrossFields f = Cross({"Sales", "Region", "Year", "Amount+max"});
     f.InternalFrame = false;
     WriteCross(b, f);
@@ -267,7 +246,7 @@ TEST_F(CrossViewReaderTest, WritesTheMemosOfAConvertedCrossTab) {
     EXPECT_EQ(cross.SaveMemos(), expected);
     EXPECT_NE(expected.find("<cellfunctions><item 3/></cellfunctions>"), std::string::npos);
     // The document goes into PropData, after the attributes.
-    const std::string attributes = TfrxXMLSerializer(&report).ObjToXML(cross);
+    const std::string attributes = Attrs(cross);
     EXPECT_EQ(attributes.substr(0, attributes.find(" PropData=\"")),
               " Left=\"20\" Top=\"30\" Width=\"300\" Height=\"100\" AddHeight=\"0\" AddWidth=\"0\""
               " DownThenAcross=\"False\" GapY=\"1\" MaxWidth=\"80\" NextCrossGap=\"0\" RepeatHeaders=\"False\""

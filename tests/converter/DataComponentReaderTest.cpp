@@ -3,16 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "converter/Convert.h"
-#include "converter/ConvertLog.h"
 #include "converter/QueryParamsReader.h"
 #include "fr3model/Database.h"
-#include "fr3model/Page.h"
 #include "fr3model/Query.h"
-#include "fr3model/Report.h"
 #include "fr3model/Table.h"
-#include "fr3xml/Serializer.h"
 #include "support/Fr2Records.h"
+#include "support/RecordReaderTest.h"
 
 namespace frx {
 namespace {
@@ -30,14 +26,6 @@ ViewRecordFields View(std::string name, std::uint8_t major = 2, std::uint8_t min
     v.Width = 28;
     v.Height = 28;
     return v;
-}
-
-// The framing of an add-in record on the first page; see EndObjectRecord.
-std::size_t BeginAddInRecord(Fr2Builder& b, std::string_view className) {
-    b.Byte(10).FRString(className).Byte(0);
-    const std::size_t at = b.Size();
-    b.Int(0);
-    return at;
 }
 
 // With `seekNext` false the next-record position stays 0, so the record loop
@@ -63,14 +51,14 @@ DatabaseFields Database(std::string name, std::string databaseName = {}, std::ui
 }
 
 void WriteADODatabase(Fr2Builder& b, const DatabaseFields& f, bool seekNext = true) {
-    const std::size_t nextAt = BeginAddInRecord(b, "TfrADODatabase");
+    const std::size_t nextAt = test::BeginAddInRecord(b, "TfrADODatabase", 0);
     test::WriteViewRecord(b, f.View);
     b.CountedString(f.DatabaseName).Byte(f.LoginPrompt).Byte(f.Connected);
     EndRecord(b, nextAt, seekNext);
 }
 
 void WriteIBXDatabase(Fr2Builder& b, const DatabaseFields& f, bool seekNext = true) {
-    const std::size_t nextAt = BeginAddInRecord(b, "TfrIBXDatabase");
+    const std::size_t nextAt = test::BeginAddInRecord(b, "TfrIBXDatabase", 0);
     test::WriteViewRecord(b, f.View);
     b.CountedString(f.DatabaseName).Byte(f.LoginPrompt);
     if (f.View.HVersion * 10 + f.View.LVersion > 20) b.Int(f.Dialect);
@@ -119,7 +107,7 @@ DataSetFields DataSet(std::string name, std::uint8_t major = 2, std::uint8_t min
 }
 
 void WriteADOTable(Fr2Builder& b, const DataSetFields& f, bool seekNext = true) {
-    const std::size_t nextAt = BeginAddInRecord(b, "TfrADOTable");
+    const std::size_t nextAt = test::BeginAddInRecord(b, "TfrADOTable", 0);
     test::WriteViewRecord(b, f.View);
     b.CountedString(f.Database).CountedString(f.Filter).CountedString(f.IndexName);
     b.CountedString(f.MasterFields).CountedString(f.Master).CountedString(f.TableName);
@@ -131,7 +119,7 @@ void WriteADOTable(Fr2Builder& b, const DataSetFields& f, bool seekNext = true) 
 
 // ADO and IBX queries differ only in their unused bytes.
 void WriteQuery(Fr2Builder& b, std::string_view className, const DataSetFields& f, bool seekNext) {
-    const std::size_t nextAt = BeginAddInRecord(b, className);
+    const std::size_t nextAt = test::BeginAddInRecord(b, className, 0);
     test::WriteViewRecord(b, f.View);
     b.CountedString(f.Database).CountedString(f.Filter).CountedString(f.Master).FRMemo(f.SQL);
     b.Byte(0);
@@ -151,7 +139,7 @@ void WriteIBXQuery(Fr2Builder& b, const DataSetFields& f, bool seekNext = true) 
 }
 
 void WriteIBXTable(Fr2Builder& b, const DataSetFields& f, bool seekNext = true) {
-    const std::size_t nextAt = BeginAddInRecord(b, "TfrIBXTable");
+    const std::size_t nextAt = test::BeginAddInRecord(b, "TfrIBXTable", 0);
     test::WriteViewRecord(b, f.View);
     b.CountedString(f.Database).CountedString(f.TableName).CountedString(f.Filter).CountedString(f.IndexName);
     b.CountedString(f.IndexFieldNames).CountedString(f.MasterFields).CountedString(f.Master);
@@ -164,48 +152,24 @@ void WriteIBXTable(Fr2Builder& b, const DataSetFields& f, bool seekNext = true) 
 // right only when the reader before it consumed exactly its record.
 void WriteSentinel(Fr2Builder& b) { WriteADODatabase(b, Database("Sentinel", "after")); }
 
-class DataComponentReaderTest : public ::testing::Test {
+class DataComponentReaderTest : public test::RecordReaderTest {
 protected:
-    static Fr2Builder Stream() {
-        Fr2Builder b = test::StreamHeader(25);
-        test::WriteDialogPage(b);
-        return b;
-    }
-
-    void Convert(const Fr2Builder& b) {
-        ConvertOptions options;
-        options.Log = &log;
-        const auto data = b.Data();
-        ConvertFR2Report(report, data, options);
-    }
-
-    template <class T>
-    T& Get(const std::string& name) const {
-        T* found = frxCast<T>(report.FindObject(name));
-        if (!found) throw std::logic_error("no " + std::string(T::StaticClassInfo().Name()) + " named " + name);
-        return *found;
-    }
-
     void ExpectSentinelRead() const {
-        EXPECT_EQ(Get<TfrxADODatabase>("Sentinel").DatabaseName(), "after");
+        EXPECT_EQ(Find<TfrxADODatabase>("Sentinel").DatabaseName(), "after");
     }
 
-    std::vector<std::string> Notes() const {
+    // Every note of the log, in record order.
+    std::vector<std::string> LogNotes() const {
         std::vector<std::string> notes;
         for (const RecordLogEntry& e : log.Entries) notes.insert(notes.end(), e.Notes.begin(), e.Notes.end());
         return notes;
     }
-
-    std::string Attributes(const TfrxPersistent& obj) const { return TfrxXMLSerializer(&report).ObjToXML(obj); }
-
-    TfrxReport report;
-    ConvertLogList log;
 };
 
 TEST_F(DataComponentReaderTest, AdoTableReadsOneUnusedByteAtMinorVersion1AndTwoFrom2) {
     for (std::uint8_t minor : {1, 2}) {
         SCOPED_TRACE(minor);
-        Fr2Builder b = Stream();
+        Fr2Builder b = test::DialogStream(25);
         DataSetFields f = DataSet("Orders", 2, minor);
         f.Filter = "TOTAL > 0";
         f.IndexName = "BY_CUSTOMER";
@@ -214,7 +178,7 @@ TEST_F(DataComponentReaderTest, AdoTableReadsOneUnusedByteAtMinorVersion1AndTwoF
         WriteSentinel(b);
         Convert(b);
 
-        const auto& table = Get<TfrxADOTable>("Orders");
+        const auto& table = Find<TfrxADOTable>("Orders");
         EXPECT_EQ(table.Filter(), "TOTAL > 0");
         EXPECT_TRUE(table.Filtered());
         EXPECT_EQ(table.IndexName(), "BY_CUSTOMER");
@@ -230,7 +194,7 @@ TEST_F(DataComponentReaderTest, IbxDatabaseStoresTheSqlDialectFromObjectVersion2
     };
     for (const Case c : {Case{0, 3}, Case{1, 1}}) {
         SCOPED_TRACE(c.Minor);
-        Fr2Builder b = Stream();
+        Fr2Builder b = test::DialogStream(25);
         DatabaseFields f = Database("Ib", "server:/data/shop.gdb", c.Minor);
         f.LoginPrompt = false;
         f.Dialect = 1;
@@ -239,7 +203,7 @@ TEST_F(DataComponentReaderTest, IbxDatabaseStoresTheSqlDialectFromObjectVersion2
         WriteSentinel(b);
         Convert(b);
 
-        const auto& database = Get<TfrxIBXDatabase>("Ib");
+        const auto& database = Find<TfrxIBXDatabase>("Ib");
         EXPECT_EQ(database.DatabaseName(), "server:/data/shop.gdb");
         EXPECT_FALSE(database.LoginPrompt());
         EXPECT_EQ(database.SQLDialect(), c.Dialect);
@@ -252,7 +216,7 @@ TEST_F(DataComponentReaderTest, IbxDatabaseStoresTheSqlDialectFromObjectVersion2
 // Nothing connects during a conversion: the flag is kept, and the note about
 // it does not repeat the connection string, which may hold a password.
 TEST_F(DataComponentReaderTest, DatabaseStoredAsConnectedKeepsTheFlag) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     DatabaseFields ado = Database("Ado", "Provider=SQLOLEDB;Password=secret");
     ado.Connected = true;
     WriteADODatabase(b, ado);
@@ -262,9 +226,9 @@ TEST_F(DataComponentReaderTest, DatabaseStoredAsConnectedKeepsTheFlag) {
     WriteIBXDatabase(b, ibx);
     Convert(b);
 
-    EXPECT_TRUE(Get<TfrxADODatabase>("Ado").Connected());
-    EXPECT_TRUE(Get<TfrxIBXDatabase>("Ib").Connected());
-    const auto notes = Notes();
+    EXPECT_TRUE(Find<TfrxADODatabase>("Ado").Connected());
+    EXPECT_TRUE(Find<TfrxIBXDatabase>("Ib").Connected());
+    const auto notes = LogNotes();
     ASSERT_EQ(notes.size(), 2u);
     for (const std::string& note : notes) {
         EXPECT_NE(note.find("connected"), std::string::npos) << note;
@@ -279,20 +243,20 @@ TEST_F(DataComponentReaderTest, FilteredOnlyForAFilterWithMoreThanBlanks) {
     };
     for (const Case& c : {Case{"", false}, Case{"  \t ", false}, Case{" NAME = 'A' ", true}}) {
         SCOPED_TRACE(c.Filter);
-        Fr2Builder b = Stream();
+        Fr2Builder b = test::DialogStream(25);
         DataSetFields f = DataSet("T");
         f.Filter = c.Filter;
         WriteIBXTable(b, f);
         Convert(b);
 
-        const auto& table = Get<TfrxIBXTable>("T");
+        const auto& table = Find<TfrxIBXTable>("T");
         EXPECT_EQ(table.Filter(), c.Filter);
         EXPECT_EQ(table.Filtered(), c.Filtered);
     }
 }
 
 TEST_F(DataComponentReaderTest, DatabaseAndMasterReferencesResolveAfterReading) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     // The detail comes before its master and its database: references wait
     // until everything is read.
     DataSetFields detail = DataSet("Orders");
@@ -310,22 +274,22 @@ TEST_F(DataComponentReaderTest, DatabaseAndMasterReferencesResolveAfterReading) 
     WriteADODatabase(b, Database("Shop"));
     Convert(b);
 
-    const auto& database = Get<TfrxADODatabase>("Shop");
-    const auto& customers = Get<TfrxADOTable>("Customers");
-    const auto& orders = Get<TfrxADOTable>("Orders");
+    const auto& database = Find<TfrxADODatabase>("Shop");
+    const auto& customers = Find<TfrxADOTable>("Customers");
+    const auto& orders = Find<TfrxADOTable>("Orders");
     EXPECT_EQ(orders.Database(), &database);
     EXPECT_EQ(orders.Master(), &customers);
     EXPECT_EQ(orders.MasterFields(), "CUST_NO=CUST_NO");
     EXPECT_EQ(customers.Database(), &database);
     EXPECT_EQ(customers.Master(), nullptr);
-    EXPECT_EQ(Get<TfrxADOTable>("Lost").Database(), nullptr);
-    EXPECT_EQ(Get<TfrxADOTable>("Lost").Master(), nullptr);
+    EXPECT_EQ(Find<TfrxADOTable>("Lost").Database(), nullptr);
+    EXPECT_EQ(Find<TfrxADOTable>("Lost").Master(), nullptr);
 }
 
 // Setting the link fields gives the table the detail fields as index field
 // names; a table without a link keeps the index field names it was stored with.
 TEST_F(DataComponentReaderTest, IbxTableKeepsItsIndexFieldNamesUnlessLinked) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     DataSetFields plain = DataSet("Plain");
     plain.IndexFieldNames = "NAME;CITY";
     WriteIBXTable(b, plain);
@@ -335,8 +299,8 @@ TEST_F(DataComponentReaderTest, IbxTableKeepsItsIndexFieldNamesUnlessLinked) {
     WriteIBXTable(b, linked);
     Convert(b);
 
-    EXPECT_EQ(Get<TfrxIBXTable>("Plain").IndexFieldNames(), "NAME;CITY");
-    EXPECT_EQ(Get<TfrxIBXTable>("Linked").IndexFieldNames(), "CUST_NO");
+    EXPECT_EQ(Find<TfrxIBXTable>("Plain").IndexFieldNames(), "NAME;CITY");
+    EXPECT_EQ(Find<TfrxIBXTable>("Linked").IndexFieldNames(), "CUST_NO");
 }
 
 TEST_F(DataComponentReaderTest, ParameterExpressionsInFr3Form) {
@@ -367,7 +331,7 @@ TEST_F(DataComponentReaderTest, ParameterExpressionsInFr3Form) {
 }
 
 TEST_F(DataComponentReaderTest, QueryParametersFollowTheSqlText) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     DataSetFields f = DataSet("Q");
     f.SQL = {"select * from ORDERS", "where CUST_NO = :CustNo and SALE_DATE > :Since"};
     f.Params = {{5, "[Customers.\"Cust_No\"]"}, {12, "[Dialog1.Since.Date]"}, {8, "[Dropped]"}};
@@ -375,7 +339,7 @@ TEST_F(DataComponentReaderTest, QueryParametersFollowTheSqlText) {
     WriteSentinel(b);
     Convert(b);
 
-    const auto& query = Get<TfrxIBXQuery>("Q");
+    const auto& query = Find<TfrxIBXQuery>("Q");
     ASSERT_EQ(query.Params().Count(), 2u);
     EXPECT_EQ(query.Params()[0].Name, "CustNo");
     EXPECT_EQ(query.Params()[0].DataType, TFieldType::ftInteger);
@@ -383,8 +347,9 @@ TEST_F(DataComponentReaderTest, QueryParametersFollowTheSqlText) {
     EXPECT_EQ(query.Params()[1].Name, "Since");
     EXPECT_EQ(query.Params()[1].DataType, TFieldType::ftString);
     EXPECT_EQ(query.Params()[1].Expression, "dialog1.since.date");
-    EXPECT_EQ(Notes(), (std::vector<std::string>{"parameter Since: unknown data type index 12, ftString used",
-                                                 "1 parameter entries beyond the 2 parameters of the SQL text dropped"}));
+    EXPECT_EQ(LogNotes(),
+              (std::vector<std::string>{"parameter Since: unknown data type index 12, ftString used",
+                                        "1 parameter entries beyond the 2 parameters of the SQL text dropped"}));
     ExpectSentinelRead();
 }
 
@@ -393,7 +358,7 @@ TEST_F(DataComponentReaderTest, EveryParameterTypeIndexHasItsDataType) {
                                    TFieldType::ftDate,    TFieldType::ftDateTime, TFieldType::ftInteger,
                                    TFieldType::ftFloat,   TFieldType::ftSmallint, TFieldType::ftString,
                                    TFieldType::ftTime,    TFieldType::ftWord};
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     DataSetFields f = DataSet("Q");
     for (std::uint16_t i = 0; i < 11; ++i) {
         f.SQL.push_back(":P" + std::to_string(i));
@@ -402,10 +367,10 @@ TEST_F(DataComponentReaderTest, EveryParameterTypeIndexHasItsDataType) {
     WriteADOQuery(b, f);
     Convert(b);
 
-    const auto& params = Get<TfrxADOQuery>("Q").Params();
+    const auto& params = Find<TfrxADOQuery>("Q").Params();
     ASSERT_EQ(params.Count(), 11u);
     for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(params[i].DataType, expected[i]) << i;
-    EXPECT_TRUE(Notes().empty());
+    EXPECT_TRUE(LogNotes().empty());
 }
 
 // Field definitions of object version 1.0 and older use the entry form with a
@@ -417,7 +382,7 @@ TEST_F(DataComponentReaderTest, FieldDefinitionsAreSkippedInTheFormOfTheObjectVe
     };
     for (const Case c : {Case{1, 0}, Case{1, 1}, Case{2, 2}}) {
         SCOPED_TRACE(c.Major * 10 + c.Minor);
-        Fr2Builder b = Stream();
+        Fr2Builder b = test::DialogStream(25);
         DataSetFields f = DataSet("Q", c.Major, c.Minor);
         f.SQL = {"select * from T where ID = :ID"};
         f.Params = {{5, "[T.ID]"}};
@@ -425,7 +390,7 @@ TEST_F(DataComponentReaderTest, FieldDefinitionsAreSkippedInTheFormOfTheObjectVe
         WriteSentinel(b);
         Convert(b);
 
-        const auto& query = Get<TfrxADOQuery>("Q");
+        const auto& query = Find<TfrxADOQuery>("Q");
         ASSERT_EQ(query.Params().Count(), 1u);
         EXPECT_EQ(query.Params()[0].DataType, TFieldType::ftInteger);
         EXPECT_EQ(query.Params()[0].Expression, "<t.id>");
@@ -434,7 +399,7 @@ TEST_F(DataComponentReaderTest, FieldDefinitionsAreSkippedInTheFormOfTheObjectVe
 }
 
 TEST_F(DataComponentReaderTest, TablesAndQueriesJoinTheDataSetsOffThePage) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     WriteIBXDatabase(b, Database("Ib"));
     WriteADOTable(b, DataSet("AdoTable"));
     WriteADOQuery(b, DataSet("AdoQuery"));
@@ -454,7 +419,7 @@ TEST_F(DataComponentReaderTest, TablesAndQueriesJoinTheDataSetsOffThePage) {
         EXPECT_EQ(dataSet->Page(), report.Pages(0));
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"AdoTable", "AdoQuery", "IbxTable", "IbxQuery"}));
-    const auto& database = Get<TfrxIBXDatabase>("Ib");
+    const auto& database = Find<TfrxIBXDatabase>("Ib");
     EXPECT_EQ(database.Left(), 30);
     EXPECT_EQ(database.Top(), 40);
     EXPECT_TRUE(frxCast<TfrxDialogPage>(database.Page()));
@@ -463,9 +428,9 @@ TEST_F(DataComponentReaderTest, TablesAndQueriesJoinTheDataSetsOffThePage) {
 // BDE components have no FR3 counterpart; their bodies are passed over by the
 // next-record position.
 TEST_F(DataComponentReaderTest, BdeComponentsLeaveNoTrace) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     for (std::string_view name : {"TfrBDEDatabase", "TFRBDETABLE", "TfrBDEQuery"}) {
-        const std::size_t nextAt = BeginAddInRecord(b, name);
+        const std::size_t nextAt = test::BeginAddInRecord(b, name, 0);
         test::WriteViewRecord(b, View("Bde"));
         b.Bytes("\xFF\x01\x02 body the converter does not read");
         test::EndObjectRecord(b, nextAt);
@@ -481,7 +446,7 @@ TEST_F(DataComponentReaderTest, BdeComponentsLeaveNoTrace) {
 }
 
 TEST_F(DataComponentReaderTest, ConvertedQueryAndDatabaseAsWritten) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     DatabaseFields database = Database("Shop", "Provider=MSDASQL;DSN=shop");
     database.LoginPrompt = false;
     WriteADODatabase(b, database);
@@ -493,10 +458,10 @@ TEST_F(DataComponentReaderTest, ConvertedQueryAndDatabaseAsWritten) {
     WriteADOQuery(b, f);
     Convert(b);
 
-    EXPECT_EQ(Attributes(Get<TfrxADODatabase>("Shop")),
+    EXPECT_EQ(Attrs(Find<TfrxADODatabase>("Shop")),
               " DatabaseName=\"Provider=MSDASQL;DSN=shop\" LoginPrompt=\"False\""
               " PropData=\"05704C656674021E0470546F700228\"");  // pLeft 30, pTop 40
-    EXPECT_EQ(Attributes(Get<TfrxADOQuery>("Orders")),
+    EXPECT_EQ(Attrs(Find<TfrxADOQuery>("Orders")),
               " UserName=\"Orders\" CloseDataSource=\"True\" FieldAliases.Text=\"\" BCDToCurrency=\"False\""
               " Filter=\"PAID = 1\" Filtered=\"True\" IgnoreDupParams=\"False\""
               " SQL.Text=\"select * from ORDERS where ID = :ID\" CommandTimeout=\"30\" Database=\"Shop\""

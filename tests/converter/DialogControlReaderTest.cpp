@@ -2,21 +2,16 @@
 
 #include <cmath>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "converter/Convert.h"
-#include "converter/ConvertLog.h"
 #include "fr3model/ButtonControls.h"
 #include "fr3model/DBLookupControl.h"
 #include "fr3model/Font.h"
 #include "fr3model/ListControls.h"
-#include "fr3model/Page.h"
-#include "fr3model/Report.h"
 #include "fr3model/TextControls.h"
-#include "fr3xml/Serializer.h"
 #include "support/Fr2Records.h"
+#include "support/RecordReaderTest.h"
 
 namespace frx {
 namespace {
@@ -77,47 +72,15 @@ void CountedMemo(Fr2Builder& b, const Lines& lines) {
 // A date-time with a time of day, so that midnight is visible.
 constexpr TDateTime kNow = 45000.75;
 
-class DialogControlReaderTest : public ::testing::Test {
+class DialogControlReaderTest : public test::RecordReaderTest {
 protected:
-    Fr2Builder Stream(int version = 25) {
-        Fr2Builder b = test::StreamHeader(version);
-        test::WriteDialogPage(b);
-        return b;
-    }
+    DialogControlReaderTest() { options.Clock = [] { return kNow; }; }
 
-    void Convert(const Fr2Builder& b) {
-        ConvertOptions options;
-        options.Log = &log;
-        options.Clock = [] { return kNow; };
-        const auto data = b.Data();
-        ConvertFR2Report(report, data, options);
-    }
-
-    std::vector<TfrxComponent*> Controls() const {
-        std::vector<TfrxComponent*> out;
-        for (TfrxComponent* c : report.Pages(0)->Objects()) out.push_back(c);
-        return out;
-    }
-
+    // The only object on the page, which must be a T.
     template <class T>
-    T& Only() const {
-        const auto controls = Controls();
-        EXPECT_EQ(controls.size(), 1u);
-        T* control = controls.empty() ? nullptr : frxCast<T>(controls.front());
-        if (!control) throw std::logic_error("no control of the expected class");
-        return *control;
+    T& OnlyControl() const {
+        return Only<T, TfrxComponent>();
     }
-
-    const RecordLogEntry& AddInEntry(std::size_t index) const {
-        std::vector<const RecordLogEntry*> entries;
-        for (const RecordLogEntry& e : log.Entries)
-            if (e.Type == 10) entries.push_back(&e);
-        if (index >= entries.size()) throw std::logic_error("no such add-in record");
-        return *entries[index];
-    }
-
-    TfrxReport report;
-    ConvertLogList log;
 };
 
 TEST_F(DialogControlReaderTest, EachClassNameCreatesItsControlAndReadsExactlyItsRecord) {
@@ -149,7 +112,7 @@ TEST_F(DialogControlReaderTest, EachClassNameCreatesItsControlAndReadsExactlyIts
         {"TFRBDELOOKUPCONTROL", "TfrxDBLookupComboBox",
          [](Fr2Builder& b) { b.CountedString("D").CountedString("K").CountedString("L"); }},
     };
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         ControlFields f = Control("C" + std::to_string(i), cases[i].Body);
         f.View.LVersion = 1;  // 2.1: the combo box stores its style
@@ -157,18 +120,18 @@ TEST_F(DialogControlReaderTest, EachClassNameCreatesItsControlAndReadsExactlyIts
     }
     Convert(b);
 
-    const auto controls = Controls();
+    const auto controls = Objects();
     ASSERT_EQ(controls.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].ClassName);
         EXPECT_EQ(controls[i]->ClassName(), cases[i].Created);
         EXPECT_EQ(controls[i]->Name(), "C" + std::to_string(i));
-        EXPECT_EQ(AddInEntry(i).Result, RecordLogEntry::Outcome::Created);
+        EXPECT_EQ(Entry(10, i).Result, RecordLogEntry::Outcome::Created);
     }
 }
 
 TEST_F(DialogControlReaderTest, CommonPartGivesNamePositionColourStateAndFont) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     ControlFields f = Control("Amount", [](Fr2Builder& b) { b.CountedString("12").Byte(1); });
     f.View.X = 7;
     f.View.Y = 301;
@@ -187,7 +150,7 @@ TEST_F(DialogControlReaderTest, CommonPartGivesNamePositionColourStateAndFont) {
     WriteControl(b, "TfrEditControl", f);
     Convert(b);
 
-    const auto& edit = Only<TfrxEditControl>();
+    const auto& edit = OnlyControl<TfrxEditControl>();
     EXPECT_EQ(edit.Name(), "Amount");
     // A dialog page has no margins to take off: FR2 coordinates stay.
     EXPECT_EQ(edit.Left(), 7);
@@ -209,13 +172,13 @@ TEST_F(DialogControlReaderTest, CommonPartGivesNamePositionColourStateAndFont) {
 }
 
 TEST_F(DialogControlReaderTest, ScriptBecomesTheOnClickProcedure) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     ControlFields f = Control("Hint", [](Fr2Builder& b) { b.Byte(2).Byte(0).CountedString("Click me").Byte(1); });
     f.View.Script = {"begin", "  Hint.Caption := 'x';", "end"};
     WriteControl(b, "TfrLabelControl", f);
     Convert(b);
 
-    const auto& label = Only<TfrxLabelControl>();
+    const auto& label = OnlyControl<TfrxLabelControl>();
     EXPECT_EQ(label.OnClick, "HintOnClick");
     EXPECT_EQ(report.ScriptText.Lines,
               (Lines{"procedure HintOnClick(Sender: TfrxComponent);", "begin", "  with Hint, Engine do", "  begin",
@@ -233,12 +196,11 @@ TEST_F(DialogControlReaderTest, ButtonModalResultPicksCancelAndDefault) {
     };
     for (const Case& c : {Case{1, false, true}, Case{2, true, false}, Case{6, false, false}, Case{0, false, false}}) {
         SCOPED_TRACE(c.ModalResult);
-        report.Clear();
-        Fr2Builder b = Stream();
+        Fr2Builder b = test::DialogStream(25);
         WriteControl(b, "TfrButtonControl",
                      Control("Button1", [&](Fr2Builder& b) { b.CountedString("Go").Word(c.ModalResult); }));
         Convert(b);
-        const auto& button = Only<TfrxButtonControl>();
+        const auto& button = OnlyControl<TfrxButtonControl>();
         EXPECT_EQ(button.Caption, "Go");
         EXPECT_EQ(button.ModalResult, c.ModalResult);
         EXPECT_EQ(button.Cancel, c.Cancel);
@@ -267,13 +229,7 @@ TEST_F(DialogControlReaderTest, ComboBoxStyleDependsOnTheObjectVersion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stream " << c.StreamVersion << " object " << int(c.HVersion) << "."
                                         << int(c.LVersion) << " style " << c.StyleByte);
-        report.Clear();
-        log.Entries.clear();
-        Fr2Builder b = test::StreamHeader(c.StreamVersion);
-        if (c.StreamVersion >= 24)
-            test::WriteDialogPage(b);
-        else
-            test::WriteReportPage(b);
+        Fr2Builder b = test::DialogStream(c.StreamVersion);
         ControlFields f = Control("Choice", [&](Fr2Builder& b) {
             CountedMemo(b, {"one", "two"});
             if (c.StyleByte >= 0) b.Byte(static_cast<std::uint8_t>(c.StyleByte));
@@ -285,7 +241,7 @@ TEST_F(DialogControlReaderTest, ComboBoxStyleDependsOnTheObjectVersion) {
         WriteControl(b, "TfrButtonControl", Control("After", [](Fr2Builder& b) { b.CountedString("").Word(0); }));
         Convert(b);
 
-        const auto controls = Controls();
+        const auto controls = Objects();
         ASSERT_EQ(controls.size(), 2u);
         const auto* combo = frxCast<TfrxComboBoxControl>(controls[0]);
         ASSERT_NE(combo, nullptr);
@@ -296,17 +252,17 @@ TEST_F(DialogControlReaderTest, ComboBoxStyleDependsOnTheObjectVersion) {
 }
 
 TEST_F(DialogControlReaderTest, DateEditorIsSetToMidnight) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     WriteControl(b, "TfrDateEditControl", Control("From", [](Fr2Builder& b) { b.Byte(1); }));
     Convert(b);
-    const auto& edit = Only<TfrxDateEditControl>();
+    const auto& edit = OnlyControl<TfrxDateEditControl>();
     EXPECT_EQ(edit.DateFormat, TDTDateFormat::dfLong);
     EXPECT_EQ(edit.Time(), 0.0);
     EXPECT_EQ(edit.Date(), std::trunc(kNow));
 }
 
 TEST_F(DialogControlReaderTest, TextAndChoiceControlsTakeTheirFields) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     WriteControl(b, "TfrMemoControl", Control("Note", [](Fr2Builder& b) { b.CountedString("a\r\nb\nc").Byte(0); }));
     WriteControl(b, "TfrCheckBoxControl", Control("Box", [](Fr2Builder& b) { b.Byte(0).Byte(1).CountedString("On"); }));
     WriteControl(b, "TfrRadioButtonControl",
@@ -318,7 +274,7 @@ TEST_F(DialogControlReaderTest, TextAndChoiceControlsTakeTheirFields) {
                  }));
     Convert(b);
 
-    const auto controls = Controls();
+    const auto controls = Objects();
     ASSERT_EQ(controls.size(), 6u);
     const auto& memo = *frxCast<TfrxMemoControl>(controls[0]);
     EXPECT_EQ(memo.Lines, (TStringList{"a", "b", "c"}));
@@ -355,9 +311,7 @@ TEST_F(DialogControlReaderTest, OutOfRangeValueIsARecordErrorAndTheControlStays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ClassName);
-        report.Clear();
-        log.Entries.clear();
-        Fr2Builder b = Stream();
+        Fr2Builder b = test::DialogStream(25);
         ControlFields f = Control("Bad", c.Body);
         f.View.LVersion = 1;
         f.FontName = "Arial";
@@ -365,31 +319,31 @@ TEST_F(DialogControlReaderTest, OutOfRangeValueIsARecordErrorAndTheControlStays)
         WriteControl(b, "TfrButtonControl", Control("Next", [](Fr2Builder& b) { b.CountedString("").Word(0); }));
         Convert(b);
 
-        const auto controls = Controls();
+        const auto controls = Objects();
         ASSERT_EQ(controls.size(), 2u);
         // What was read before the bad byte is kept.
         EXPECT_EQ(controls[0]->Name(), "Bad");
         EXPECT_EQ(controls[0]->Font().Name(), "Arial");
         EXPECT_EQ(controls[0]->Left(), 16);
-        EXPECT_EQ(AddInEntry(0).Result, RecordLogEntry::Outcome::Error);
-        EXPECT_NE(AddInEntry(0).Error.find(c.Error), std::string::npos) << AddInEntry(0).Error;
+        EXPECT_EQ(Entry(10).Result, RecordLogEntry::Outcome::Error);
+        EXPECT_NE(Entry(10).Error.find(c.Error), std::string::npos) << Entry(10).Error;
         EXPECT_EQ(controls[1]->Name(), "Next");
     }
 }
 
 TEST_F(DialogControlReaderTest, OutOfRangeAlignmentLeavesTheLabelAsItWas) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     WriteControl(b, "TfrLabelControl",
                  Control("Bad", [](Fr2Builder& b) { b.Byte(3).Byte(0).CountedString("Never").Byte(1); }));
     Convert(b);
-    const auto& label = Only<TfrxLabelControl>();
+    const auto& label = OnlyControl<TfrxLabelControl>();
     EXPECT_EQ(label.Alignment, TAlignment::taLeftJustify);
     EXPECT_TRUE(label.AutoSize);
     EXPECT_EQ(label.Caption, "");
 }
 
 TEST_F(DialogControlReaderTest, WritesARepresentativeButton) {
-    Fr2Builder b = Stream();
+    Fr2Builder b = test::DialogStream(25);
     ControlFields f = Control("OkButton", [](Fr2Builder& b) { b.CountedString("&OK").Word(1); });
     f.View.X = 210;
     f.View.Y = 140;
@@ -404,7 +358,7 @@ TEST_F(DialogControlReaderTest, WritesARepresentativeButton) {
     Convert(b);
 
     // A button has no colour of its own to write.
-    EXPECT_EQ(TfrxXMLSerializer(&report).ObjToXML(Only<TfrxButtonControl>()),
+    EXPECT_EQ(Attrs(OnlyControl<TfrxButtonControl>()),
               " Left=\"210\" Top=\"140\" Width=\"75\" Height=\"25\" Font.Charset=\"1\" Font.Color=\"0\""
               " Font.Height=\"-11\" Font.Name=\"MS Sans Serif\" Font.Style=\"1\" ParentFont=\"False\""
               " ShowHint=\"True\" Caption=\"&#38;OK\" Default=\"True\" ModalResult=\"1\""

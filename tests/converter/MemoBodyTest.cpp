@@ -18,8 +18,7 @@ using test::Fr2Builder;
 // memo that is read only when the first was consumed exactly (no next-record
 // positions are written).
 std::string ConvertMemo(int version) {
-    Fr2Builder b = test::StreamHeader(version);
-    test::WriteReportPage(b);
+    Fr2Builder b = test::ReportStream(version);
     test::ViewRecordFields v;
     v.Name = "Memo1";
     v.Width = 100;

@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "converter/Convert.h"
-#include "converter/ConvertLog.h"
 #include "fr3model/Memo.h"
-#include "fr3model/Page.h"
-#include "fr3model/Report.h"
-#include "fr3xml/Serializer.h"
 #include "support/Fr2Records.h"
+#include "support/RecordReaderTest.h"
 
 namespace frx {
 namespace {
@@ -42,55 +38,30 @@ void WriteMemo(Fr2Builder& b, const MemoFields& m) {
     test::EndObjectRecord(b, nextAt);
 }
 
-class MemoReaderTest : public ::testing::Test {
+class MemoReaderTest : public test::RecordReaderTest {
 protected:
-    Fr2Builder Stream(int version, const test::PageMargins& margins = {}) {
-        Fr2Builder b = test::StreamHeader(version);
-        test::WriteReportPage(b, "Page1", margins);
-        return b;
-    }
-
-    void Convert(const Fr2Builder& b, int ansiCodePage = 1252) {
-        ConvertOptions options;
-        options.AnsiCodePage = ansiCodePage;
-        options.Log = &log;
-        const auto data = b.Data();
-        ConvertFR2Report(report, data, options);
-    }
-
-    std::vector<TfrxMemoView*> Memos() const {
-        std::vector<TfrxMemoView*> out;
-        for (TfrxComponent* c : report.Pages(0)->Objects())
-            if (auto* memo = frxCast<TfrxMemoView>(c)) out.push_back(memo);
-        return out;
-    }
-
     // The only memo of a stream holding one memo record.
     TfrxMemoView& ConvertOne(int version, const MemoFields& m) {
-        Fr2Builder b = Stream(version);
+        Fr2Builder b = test::ReportStream(version);
         WriteMemo(b, m);
         WriteMemo(b, Memo("After", {"after"}));
         Convert(b);
-        const auto memos = Memos();
+        const auto memos = Objects<TfrxMemoView>();
         if (memos.size() != 2 || memos[1]->Text() != "after\r\n") throw std::logic_error("memo records out of step");
         return *memos[0];
     }
-
-    TfrxReport report;
-    ConvertLogList log;
 };
 
 TEST_F(MemoReaderTest, PageMarginsShiftObjectsInEveryVersion) {
     for (int version : {22, 25}) {
         SCOPED_TRACE(version);
-        report.Clear();
-        Fr2Builder b = Stream(version, {36, 18, 0, 0});  // 10 mm and 5 mm
+        Fr2Builder b = test::ReportStream(version, {36, 18, 0, 0});  // 10 mm and 5 mm
         MemoFields m = Memo("Shifted");
         m.View.X = 100;
         m.View.Y = 50;
         WriteMemo(b, m);
         Convert(b);
-        const auto memos = Memos();
+        const auto memos = Objects<TfrxMemoView>();
         ASSERT_EQ(memos.size(), 1u);
         EXPECT_EQ(memos[0]->Left(), 62);
         EXPECT_EQ(memos[0]->Top(), 31);
@@ -114,7 +85,6 @@ TEST_F(MemoReaderTest, AlignmentBitsGiveAlignmentAndRotation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Alignment);
-        report.Clear();
         MemoFields m = Memo("Aligned");
         m.Body.Alignment = c.Alignment;
         const TfrxMemoView& memo = ConvertOne(25, m);
@@ -137,7 +107,6 @@ TEST_F(MemoReaderTest, FlagsPerVersion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "version " << c.Version << " flags " << c.Flags);
-        report.Clear();
         MemoFields m = Memo("Flagged");
         m.View.Flags = c.Flags;
         const TfrxMemoView& memo = ConvertOne(c.Version, m);
@@ -152,7 +121,6 @@ TEST_F(MemoReaderTest, FlagsPerVersion) {
 TEST_F(MemoReaderTest, StoredCharsetCountsFromVersion23) {
     for (int version : {22, 25}) {
         SCOPED_TRACE(version);
-        report.Clear();
         MemoFields m = Memo("Chinese");
         m.Body.Charset = 0x0186;  // 134 in the low byte
         EXPECT_EQ(ConvertOne(version, m).Font().Charset(), version == 22 ? 1 : 134);
@@ -173,7 +141,6 @@ TEST_F(MemoReaderTest, FrameWidthLinesAndStyle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.StoredWidth);
-        report.Clear();
         MemoFields m = Memo("Framed");
         m.View.FrameWidth = c.StoredWidth;
         m.View.FrameTyp = c.FrameTyp;
@@ -210,7 +177,6 @@ TEST_F(MemoReaderTest, DisplayFormats) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.Format);
-        report.Clear();
         MemoFields m = Memo("Formatted");
         m.View.Format = c.Format;
         m.View.FormatStr = "yyyy/mm/dd";
@@ -245,7 +211,7 @@ TEST_F(MemoReaderTest, UnnamedOldRecordGetsAUniqueNameAndNoHandler) {
 }
 
 TEST_F(MemoReaderTest, SecondObjectWhoseNameCollidesIsRenamedAndKeepsItsRecord) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     // Two Chinese names that both become "__1" (cp936).
     MemoFields first = Memo("\xB1\xB8\xD7\xA2" "1", {"first"});
     MemoFields second = Memo("\xCB\xB5\xC3\xF7" "1", {"\xCB\xB5\xC3\xF7"});
@@ -253,9 +219,10 @@ TEST_F(MemoReaderTest, SecondObjectWhoseNameCollidesIsRenamedAndKeepsItsRecord) 
     second.Body.FontSize = 14;
     WriteMemo(b, first);
     WriteMemo(b, second);
-    Convert(b, 936);
+    options.AnsiCodePage = 936;
+    Convert(b);
 
-    const auto memos = Memos();
+    const auto memos = Objects<TfrxMemoView>();
     ASSERT_EQ(memos.size(), 2u);
     EXPECT_EQ(memos[0]->Name(), "__1");
     EXPECT_NE(memos[1]->Name(), "__1");
@@ -273,7 +240,7 @@ TEST_F(MemoReaderTest, SecondObjectWhoseNameCollidesIsRenamedAndKeepsItsRecord) 
 }
 
 TEST_F(MemoReaderTest, FramedMemoIsAMemoFollowedByEightBytes) {
-    Fr2Builder b = Stream(23);
+    Fr2Builder b = test::ReportStream(23);
     b.Byte(10).FRString("TFRFRAMEDMEMOVIEW").Byte(0);
     const MemoFields framed = Memo("Framed", {"boxed"});
     test::WriteViewRecord(b, framed.View);
@@ -281,7 +248,7 @@ TEST_F(MemoReaderTest, FramedMemoIsAMemoFollowedByEightBytes) {
     b.Bytes(std::string(8, '\x7F'));
     WriteMemo(b, Memo("After"));
     Convert(b);
-    const auto memos = Memos();
+    const auto memos = Objects<TfrxMemoView>();
     ASSERT_EQ(memos.size(), 2u);
     EXPECT_EQ(memos[0]->Name(), "Framed");
     EXPECT_EQ(memos[0]->Text(), "boxed\r\n");
@@ -302,7 +269,7 @@ TEST_F(MemoReaderTest, ConvertedMemoIsWrittenWithItsSettings) {
     m.Body.LineSpacing = 4;
     m.Body.CharSpacing = 1;
     TfrxMemoView& memo = ConvertOne(25, m);
-    EXPECT_EQ(TfrxXMLSerializer(&report).ObjToXML(memo),
+    EXPECT_EQ(Attrs(memo),
               " Left=\"10\" Top=\"20\" Width=\"100\" Height=\"18\" CharSpacing=\"1\" Font.Charset=\"0\""
               " Font.Color=\"0\" Font.Height=\"-13\" Font.Name=\"Tahoma\" Font.Style=\"1\" Frame.Typ=\"15\""
               " HAlign=\"haRight\" Highlight.Font.Charset=\"1\" Highlight.Font.Color=\"255\""

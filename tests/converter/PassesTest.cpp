@@ -342,8 +342,7 @@ test::ViewRecordFields View(std::string name, std::uint16_t frameTyp, std::int32
 TEST_F(PassesTest, DriverRunsThePassesInOrderAndLogsTheirNotes) {
     auto* orders = new TfrxDBDataset(&form);
     orders->SetName("frxOrders");
-    test::Fr2Builder b = test::StreamHeader(25);
-    test::WriteReportPage(b);
+    test::Fr2Builder b = test::ReportStream(25);
     test::ViewRecordFields data = View("Data", 5, 100, 40);
     data.FormatStr = "frxOrders";
     WriteObject(b, 2, data, {"More"});

@@ -5,20 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "converter/Convert.h"
-#include "converter/ConvertLog.h"
 #include "converter/ConvertState.h"
 #include "converter/PassLog.h"
 #include "converter/SubreportReader.h"
 #include "fr3model/LineView.h"
-#include "fr3model/Page.h"
 #include "fr3model/PictureView.h"
-#include "fr3model/Report.h"
 #include "fr3model/Subreport.h"
-#include "fr3xml/Serializer.h"
+#include "platform/PropertyWriter.h"
 #include "support/Fr2Records.h"
 #include "support/ImageFiles.h"
-#include "support/TestApplication.h"
+#include "support/RecordReaderTest.h"
 
 namespace frx {
 namespace {
@@ -75,63 +71,7 @@ void WriteSubreport(Fr2Builder& b, const ViewRecordFields& v, std::int32_t subPa
     if (seekNext) test::EndObjectRecord(b, nextAt);
 }
 
-std::string Hex(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += kDigits[c >> 4];
-        out += kDigits[c & 15];
-    }
-    return out;
-}
-
-class PictureLineSubreportTest : public ::testing::Test {
-protected:
-    Fr2Builder Stream(int version, int pages = 1) {
-        Fr2Builder b = test::StreamHeader(version);
-        for (int i = 1; i <= pages; ++i) test::WriteReportPage(b, "Page" + std::to_string(i));
-        return b;
-    }
-
-    void Convert(const Fr2Builder& b) {
-        options.Log = &log;
-        options.Globals = &app;
-        const auto data = b.Data();
-        ConvertFR2Report(report, data, options);
-    }
-
-    template <class T>
-    std::vector<T*> Objects(std::size_t page = 0) const {
-        std::vector<T*> out;
-        for (TfrxComponent* c : report.Pages(page)->Objects())
-            if (auto* object = frxCast<T>(c)) out.push_back(object);
-        return out;
-    }
-
-    template <class T>
-    T& Only(std::size_t page = 0) const {
-        const auto objects = Objects<T>(page);
-        if (objects.size() != 1) throw std::logic_error(std::to_string(objects.size()) + " objects of the class");
-        return *objects.front();
-    }
-
-    const RecordLogEntry& Entry(int type) const {
-        for (const RecordLogEntry& e : log.Entries)
-            if (e.Type == type) return e;
-        throw std::logic_error("no record of type " + std::to_string(type));
-    }
-
-    static std::string Notes(const RecordLogEntry& e) {
-        std::string out;
-        for (const std::string& note : e.Notes) out += note + "\n";
-        return out;
-    }
-
-    TfrxReport report;
-    ConvertOptions options;
-    ConvertLogList log;
-    test::TestApplication app;
-};
+using PictureLineSubreportTest = test::RecordReaderTest;
 
 TEST_F(PictureLineSubreportTest, EveryImageKindIsKeptByteForByte) {
     const struct {
@@ -147,9 +87,7 @@ TEST_F(PictureLineSubreportTest, EveryImageKindIsKeptByteForByte) {
         {4, TGraphicKind::JPEGImage, test::JpegFile(8, 8) + std::string("\0\0pad", 5)},
     };
     for (const auto& c : cases) {
-        report.Clear();
-        log.Entries.clear();
-        Fr2Builder b = Stream(25);
+        Fr2Builder b = test::ReportStream(25);
         PictureRecord p = Picture(View("Photo"), c.kind, c.image);
         WritePicture(b, p, false);
         WriteLine(b, View("After"), 0, false);
@@ -170,8 +108,7 @@ TEST_F(PictureLineSubreportTest, PictureWithoutImageReadsOnlyItsHeader) {
         std::uint8_t hVersion, lVersion;
     } cases[] = {{25, 2, 1}, {25, 1, 0}, {24, 1, 1}, {23, 0, 0}, {22, 0, 0}};
     for (const auto& c : cases) {
-        report.Clear();
-        Fr2Builder b = Stream(c.version);
+        Fr2Builder b = test::ReportStream(c.version);
         PictureRecord p = Picture(View("Photo"));
         p.View.HVersion = c.hVersion;
         p.View.LVersion = c.lVersion;
@@ -194,8 +131,7 @@ TEST_F(PictureLineSubreportTest, PictureFlagsSetEachOptionToItsBit) {
     } cases[] = {{0, false, false, false}, {1, true, false, false}, {2, false, true, false},
                  {4, false, false, true},  {7, true, true, true}};
     for (const auto& c : cases) {
-        report.Clear();
-        Fr2Builder b = Stream(25);
+        Fr2Builder b = test::ReportStream(25);
         PictureRecord p = Picture(View("Photo"));
         p.View.Flags = c.flags;
         WritePicture(b, p);
@@ -208,7 +144,7 @@ TEST_F(PictureLineSubreportTest, PictureFlagsSetEachOptionToItsBit) {
 }
 
 TEST_F(PictureLineSubreportTest, FirstTextLineIsTheDataFieldAsWritten) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     PictureRecord bracketed = Picture(View("Photo"));
     bracketed.View.Memo = {"[Staff.\"Photo\"]", "not used"};
     WritePicture(b, bracketed);
@@ -240,9 +176,7 @@ TEST_F(PictureLineSubreportTest, DamagedImageInAnOldStreamIsAnErrorAndReadingSta
         {4, jpeg.substr(0, jpeg.size() - 2), "unreadable JPEG image: JPEG image cut short"},
     };
     for (const auto& c : cases) {
-        report.Clear();
-        log.Entries.clear();
-        Fr2Builder b = Stream(23);
+        Fr2Builder b = test::ReportStream(23);
         PictureRecord p = Picture(View("Photo"), c.kind, c.image);
         p.View.Flags = 4;
         p.View.Memo = {"[Photo]"};
@@ -262,7 +196,7 @@ TEST_F(PictureLineSubreportTest, DamagedImageInAnOldStreamIsAnErrorAndReadingSta
 }
 
 TEST_F(PictureLineSubreportTest, ImageRunningPastTheStreamEndIsAnError) {
-    Fr2Builder b = Stream(23);
+    Fr2Builder b = test::ReportStream(23);
     PictureRecord p = Picture(View("Photo"), 4, "\xFF\xD8\xFF");
     p.End = static_cast<std::int32_t>(b.Size() + 1000);
     WritePicture(b, p);
@@ -288,9 +222,7 @@ TEST_F(PictureLineSubreportTest, HeaderWithoutImageBytesLeavesThePictureEmpty) {
         {9, 0, "abcdef", "graphic kind 9 is no image kind: 6 image bytes skipped"},
     };
     for (const auto& c : cases) {
-        report.Clear();
-        log.Entries.clear();
-        Fr2Builder b = Stream(23);
+        Fr2Builder b = test::ReportStream(23);
         const std::size_t recordStart = b.Size();
         ViewRecordFields v = View("Photo");
         Fr2Builder probe(23);
@@ -309,7 +241,7 @@ TEST_F(PictureLineSubreportTest, HeaderWithoutImageBytesLeavesThePictureEmpty) {
 }
 
 TEST_F(PictureLineSubreportTest, WrittenPictureCarriesTheStoredFile) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     const std::string bitmap = test::BitmapFile(2, 1);  // 62 bytes
     PictureRecord p = Picture(View("Photo", 10, 20), 1, bitmap);
     p.View.Width = 30;
@@ -318,17 +250,18 @@ TEST_F(PictureLineSubreportTest, WrittenPictureCarriesTheStoredFile) {
     WritePicture(b, p);
     Convert(b);
     // "Data", 74 bytes of binary: 7 "TBitmap", the file's length 62, the file.
-    EXPECT_EQ(TfrxXMLSerializer(&report).ObjToXML(Only<TfrxPictureView>()),
+    EXPECT_EQ(Attrs(Only<TfrxPictureView>()),
               " Left=\"10\" Top=\"20\" Width=\"30\" Height=\"40\" KeepAspectRatio=\"False\""
               " Picture.PropData=\"04446174610A4A00000007544269746D61703E000000" +
-                  Hex(bitmap) +
+                  frxStreamToHex(bitmap) +
                   "\" Stretched=\"False\" HightQuality=\"False\" Transparent=\"False\""
                   " TransparentColor=\"16777215\"");
 }
 
 TEST_F(PictureLineSubreportTest, SubreportLinksItsPageWhoseMarginsBecomeZero) {
     options.PrinterMargins = {10, 5, 10, 5};
-    Fr2Builder b = Stream(25, 2);
+    Fr2Builder b = test::ReportStream(25);
+    test::WriteReportPage(b, "Page2");
     WriteSubreport(b, View("Sub", 20, 30), 1);
     WriteLine(b, View("OnMain", 100, 50), 0);
     WriteLine(b, View("OnSub", 100, 50), 1);
@@ -350,14 +283,13 @@ TEST_F(PictureLineSubreportTest, SubreportLinksItsPageWhoseMarginsBecomeZero) {
     EXPECT_EQ(Only<TfrxLineView>(1).Top(), 50);
     EXPECT_EQ(Only<TfrxLineView>(0).Left(), 62);
     EXPECT_EQ(Only<TfrxLineView>(0).Top(), 31);
-    EXPECT_NE(TfrxXMLSerializer(&report).ObjToXML(subreport).find(" Page=\"Page2\""), std::string::npos);
+    EXPECT_NE(Attrs(subreport).find(" Page=\"Page2\""), std::string::npos);
 }
 
 TEST_F(PictureLineSubreportTest, SubreportPageIndexOutOfBoundsIsARecordError) {
     for (std::int32_t index : {2, -1}) {
-        report.Clear();
-        log.Entries.clear();
-        Fr2Builder b = Stream(23, 2);
+        Fr2Builder b = test::ReportStream(23);
+        test::WriteReportPage(b, "Page2");
         WriteSubreport(b, View("Sub"), index);
         WriteLine(b, View("After"));
         Convert(b);
@@ -370,7 +302,7 @@ TEST_F(PictureLineSubreportTest, SubreportPageIndexOutOfBoundsIsARecordError) {
 }
 
 TEST_F(PictureLineSubreportTest, SubreportOnADialogPageIsNotLinked) {
-    Fr2Builder b = Stream(25);
+    Fr2Builder b = test::ReportStream(25);
     test::WriteDialogPage(b, "Form1");
     WriteSubreport(b, View("Sub"), 1);
     Convert(b);
@@ -412,7 +344,7 @@ TEST_F(PictureLineSubreportTest, LineStretchesWithFlagBitZeroAndTakesItsFrame) {
                  {2, TfrxStretchMode::smDontStretch},
                  {3, TfrxStretchMode::smMaxHeight}};
     // Version 23 without next-record positions: each line must read exactly its record.
-    Fr2Builder b = Stream(23);
+    Fr2Builder b = test::ReportStream(23);
     for (const auto& c : cases) {
         ViewRecordFields v = View("Line" + std::to_string(c.flags));
         v.Flags = c.flags;

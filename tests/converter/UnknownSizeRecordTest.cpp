@@ -37,12 +37,6 @@ void WriteLine(Fr2Builder& b, const std::string& name) {
     test::EndObjectRecord(b, nextAt);
 }
 
-Fr2Builder StreamWithOnePage(int version) {
-    Fr2Builder b = test::StreamHeader(version);
-    test::WriteReportPage(b);
-    return b;
-}
-
 TEST(UnknownSizeRecord, BeforeVersion24EndsTheConversionNamingTheRecord) {
     const struct {
         int version;
@@ -57,7 +51,7 @@ TEST(UnknownSizeRecord, BeforeVersion24EndsTheConversionNamingTheRecord) {
          "FR2 stream version 22: cannot pass over the \"TfrBDEQuery\" record, its size is unknown"},
     };
     for (const auto& c : cases) {
-        Fr2Builder b = StreamWithOnePage(c.version);
+        Fr2Builder b = test::ReportStream(c.version);
         WriteLine(b, "Before");
         WriteOpaqueRecord(b, c.type, c.className);
         WriteLine(b, "After");
@@ -74,7 +68,7 @@ TEST(UnknownSizeRecord, BeforeVersion24EndsTheConversionNamingTheRecord) {
 
 TEST(UnknownSizeRecord, FromVersion24IsSkippedByItsNextRecordPosition) {
     for (int version : {24, 25}) {
-        Fr2Builder b = StreamWithOnePage(version);
+        Fr2Builder b = test::ReportStream(version);
         WriteOpaqueRecord(b, 7, "");
         WriteOpaqueRecord(b, 10, "TfrBDEQuery");
         WriteOpaqueRecord(b, 10, "TfrBDEDatabase");

@@ -73,4 +73,16 @@ void WriteReportPage(Fr2Builder& b, const std::string& name, const PageMargins& 
 
 void WriteDialogPage(Fr2Builder& b, const std::string& name) { WritePage(b, name, true, {}); }
 
+Fr2Builder ReportStream(int version, const PageMargins& margins) {
+    Fr2Builder b = StreamHeader(version);
+    WriteReportPage(b, "Page1", margins);
+    return b;
+}
+
+Fr2Builder DialogStream(int version) {
+    Fr2Builder b = StreamHeader(version);
+    WriteDialogPage(b);
+    return b;
+}
+
 }  // namespace frx::test

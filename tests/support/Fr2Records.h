@@ -79,4 +79,9 @@ void WriteReportPage(Fr2Builder& b, const std::string& name = "Page1", const Pag
 // on, so older ones get a report page.
 void WriteDialogPage(Fr2Builder& b, const std::string& name = "Dialog1");
 
+// A stream header and one report page "Page1", ready for the records on it.
+Fr2Builder ReportStream(int version, const PageMargins& margins = {});
+// A stream header and one dialog page "Dialog1" (a report page before version 24).
+Fr2Builder DialogStream(int version);
+
 }  // namespace frx::test
