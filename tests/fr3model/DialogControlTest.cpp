@@ -268,6 +268,15 @@ TEST_F(LookupComboBox, DataSetNameFindsTheDataSet) {
     EXPECT_EQ(lookup->DataSetName(), "");
 }
 
+TEST_F(LookupComboBox, DataSetRowTakesOnlyDatabaseDataSets) {
+    const PropInfo& row = *lookup->GetClassInfo().FindProp("DataSet");
+    auto* plain = new TfrxCustomDBDataSet(page);
+    row.Set(*lookup, PropValue(static_cast<TfrxPersistent*>(plain)));
+    EXPECT_EQ(lookup->DataSet(), nullptr);
+    row.Set(*lookup, PropValue(static_cast<TfrxPersistent*>(customers)));
+    EXPECT_EQ(lookup->DataSet(), customers);
+}
+
 TEST_F(LookupComboBox, FieldsReadAsTheAliasesOfTheDataSetInUse) {
     customers->FieldAliases = TStringList{"CUST_NO=Number", "CUST_NAME=Customer"};
     report.DataSets.Add(customers);
