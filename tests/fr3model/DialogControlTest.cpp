@@ -11,6 +11,7 @@
 #include "fr3model/Report.h"
 #include "fr3model/TextControls.h"
 #include "fr3xml/Serializer.h"
+#include "support/PublishedNames.h"
 
 namespace frx {
 namespace {
@@ -65,16 +66,8 @@ TEST_F(DialogControls, NewControlsOnADialogPageWriteTheirInitialState) {
     }
 }
 
-std::string PublishedNames(const ClassInfo& info) {
-    std::string names;
-    for (const PropInfo* p : info.Props()) {
-        names += p->Name;
-        names += ' ';
-    }
-    return names;
-}
-
 TEST(DialogControlTables, PropertiesArePublishedInWritingOrder) {
+    using test::PublishedNames;
     const std::string common =
         "Name Tag Description Left Top Width Height Font GroupIndex ParentFont Enabled Hint ShowHint Visible ";
     const std::string keys = "OnKeyDown OnKeyPress OnKeyUp ";
