@@ -49,4 +49,10 @@ void TfrxChartView::DefineProperties(TFiler& filer) {
     });
 }
 
+std::vector<TfrxPersistent*> TfrxChartView::ReferenceHolders() {
+    std::vector<TfrxPersistent*> items;
+    for (const auto& item : FSeriesData) items.push_back(item.get());
+    return items;
+}
+
 }  // namespace frx

@@ -2,6 +2,7 @@
 // Charts: a chart with its series, and for each series where its values come from.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fr3model/SeriesData.h"
 #include "fr3model/View.h"
@@ -28,6 +29,9 @@ public:
     // "Chart" (the chart's component stream), "ChartElevation" and "SeriesData"
     // (per item a list holding its attribute text).
     void DefineProperties(TFiler& filer) override;
+    // The series items: a destroyed data set or data band leaves none of them
+    // referring to it.
+    std::vector<TfrxPersistent*> ReferenceHolders() override;
 
 private:
     TChart FChart;

@@ -1,5 +1,6 @@
 #include "fr3model/DBLookupControl.h"
 
+#include "fr3model/DBDataSet.h"
 #include "fr3model/DataSet.h"
 #include "fr3model/DialogControlRows.h"
 #include "fr3model/FieldAliases.h"
@@ -40,6 +41,8 @@ TfrxDBLookupComboBox::TfrxDBLookupComboBox(TfrxComponent* owner) : TfrxDialogCon
     SetWidth(145);
     SetHeight(21);
 }
+
+void TfrxDBLookupComboBox::SetDataSet(TfrxDBDataset* value) { FDataSet.SetDataSet(value); }
 
 TfrxDataSet* TfrxDBLookupComboBox::InUseDataSet() const {
     TfrxReport* report = Report();

@@ -8,6 +8,8 @@
 
 namespace frx {
 
+class TfrxDBDataset;
+
 class TfrxDBLookupComboBox : public TfrxDialogControl {
     FRX_CLASS_INFO
 public:
@@ -16,7 +18,7 @@ public:
     // Setting the data set copies its user name; setting a name looks the data
     // set up and keeps the earlier one when nothing matches.
     TfrxDataSet* DataSet() const { return FDataSet.DataSet(); }
-    void SetDataSet(TfrxDataSet* value) { FDataSet.SetDataSet(value); }
+    void SetDataSet(TfrxDBDataset* value);
     std::string DataSetName() const { return FDataSet.Name(); }
     void SetDataSetName(std::string value) { FDataSet.SetName(*this, std::move(value)); }
 

@@ -2,6 +2,7 @@
 
 #include "fr3model/BandRows.h"
 #include "fr3model/DataSet.h"
+#include "fr3model/References.h"
 
 namespace frx {
 
@@ -34,6 +35,8 @@ const ClassInfo& TfrxDataBand::StaticClassInfo() {
     static const ClassInfo info("TfrxDataBand", &TfrxBand::StaticClassInfo(), props, &CreateComponent<TfrxDataBand>);
     return info;
 }
+
+TfrxDataBand::~TfrxDataBand() { frxClearReferencesToDestroyed(*this); }
 
 namespace {
 

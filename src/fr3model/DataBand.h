@@ -18,6 +18,8 @@ class TfrxDataBand : public TfrxBand {
     FRX_CLASS_INFO
 public:
     using TfrxBand::TfrxBand;
+    // Chart series that take their values from the band lose it.
+    ~TfrxDataBand() override;
 
     TfrxDataSet* DataSet() const { return FDataSet.DataSet(); }
     void SetDataSet(TfrxDataSet* value) { FDataSet.SetDataSet(value); }

@@ -45,11 +45,7 @@ TfrxDialogComponent::TfrxDialogComponent(TfrxComponent* owner) : TfrxReportCompo
 // The report the component sits in and the report that owns it are searched;
 // while a report tears its tree down the component is already out of the tree,
 // so only the report's own references are visited.
-TfrxDialogComponent::~TfrxDialogComponent() {
-    TfrxComponent* report = Report();
-    if (report) frxClearReferencesTo(*report, *this);
-    if (Owner() && Owner() != report) frxClearReferencesTo(*Owner(), *this);
-}
+TfrxDialogComponent::~TfrxDialogComponent() { frxClearReferencesToDestroyed(*this); }
 
 void TfrxDialogComponent::DefineProperties(TFiler& filer) {
     const bool underReport = Report() != nullptr;

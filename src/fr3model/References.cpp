@@ -9,6 +9,9 @@ namespace {
 void ClearIn(TfrxPersistent& obj, const TfrxPersistent* target) {
     for (const PropInfo* prop : obj.GetClassInfo().Props()) {
         if (prop->Kind != PropKind::Class) continue;
+        // Only nested objects that are written are visited: reading one that is
+        // not may create it (a memo's first highlight or display format).
+        if (prop->Role == ClassRole::Nested && !prop->Stored.Holds(obj)) continue;
         TfrxPersistent* value = prop->Get(obj).AsObject();
         if (!value) continue;
         if (prop->Role == ClassRole::Nested)
@@ -16,6 +19,8 @@ void ClearIn(TfrxPersistent& obj, const TfrxPersistent* target) {
         else if (value == target && prop->Set)
             prop->Set(obj, PropValue(static_cast<TfrxPersistent*>(nullptr)));
     }
+    if (auto* component = frxCast<TfrxComponent>(&obj))
+        for (TfrxPersistent* holder : component->ReferenceHolders()) ClearIn(*holder, target);
 }
 
 }  // namespace
@@ -27,6 +32,12 @@ void frxClearReferencesTo(TfrxComponent& root, const TfrxComponent& target) {
         if (c != &target) ClearIn(*c, t);
     // The target may be half destroyed already: compared by address only.
     if (auto* report = frxCast<TfrxReport>(&root)) report->DataSets.Remove(&target);
+}
+
+void frxClearReferencesToDestroyed(const TfrxComponent& target) {
+    TfrxComponent* report = target.Report();
+    if (report) frxClearReferencesTo(*report, target);
+    if (target.Owner() && target.Owner() != report) frxClearReferencesTo(*target.Owner(), target);
 }
 
 }  // namespace frx

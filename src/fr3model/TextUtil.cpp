@@ -32,6 +32,10 @@ bool IsBlank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
+std::string Utf16Prefix(std::string_view utf8, std::size_t units) {
+    return Utf16ToUtf8(Utf8ToUtf16(utf8).substr(0, units));
+}
+
 std::size_t Utf16Length(std::string_view utf8) {
     std::size_t n = 0;
     for (unsigned char c : utf8) {

@@ -14,6 +14,9 @@ std::string LowerAscii(std::string_view s);
 bool IsBlank(std::string_view s);
 // Length in UTF-16 code units of a UTF-8 string.
 std::size_t Utf16Length(std::string_view utf8);
+// At most the first `units` UTF-16 code units of a UTF-8 string, as the
+// platform cuts its strings; never splits a UTF-8 sequence.
+std::string Utf16Prefix(std::string_view utf8, std::size_t units);
 
 // Conversions between UTF-8 and UTF-16. Malformed input (a bad UTF-8 sequence,
 // an unpaired surrogate) becomes U+FFFD instead of failing, so any byte string

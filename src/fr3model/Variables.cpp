@@ -68,7 +68,7 @@ void TfrxVariables::AddVariable(std::string_view category, std::string_view name
 std::vector<std::string> TfrxVariables::GetCategoriesList() const {
     std::vector<std::string> out;
     for (const auto& v : *this)
-        if (IsCategory(*v)) out.push_back(v->Name.substr(1, 255));
+        if (IsCategory(*v)) out.push_back(Utf16Prefix(std::string_view(v->Name).substr(1), 255));
     return out;
 }
 

@@ -61,7 +61,7 @@ void TfrxView::SetURL(std::string v) {
     if (v.empty()) return;
     // At most 255 characters after the marker, counted in UTF-16 units as the
     // format counts them; cutting bytes could split a character.
-    auto rest = [&v] { return Utf16ToUtf8(Utf8ToUtf16(std::string_view(v).substr(1)).substr(0, 255)); };
+    auto rest = [&v] { return Utf16Prefix(std::string_view(v).substr(1), 255); };
     if (v[0] == '@') {
         FHyperlink.Kind = TfrxHyperlinkKind::hkPageNumber;
         FHyperlink.Value = rest();

@@ -2,12 +2,15 @@
 
 #include <stdexcept>
 
+#include "fr3model/DataSetItems.h"
 #include "fr3model/Database.h"
 #include "fr3model/Page.h"
 #include "fr3model/Query.h"
 #include "fr3model/Report.h"
 #include "fr3model/Table.h"
+#include "fr3model/Variables.h"
 #include "fr3xml/Serializer.h"
+#include "support/PublishedNames.h"
 
 namespace frx {
 namespace {
@@ -21,6 +24,34 @@ struct DataComponents : ::testing::Test {
 
     std::string Attributes(const TfrxPersistent& obj) const { return TfrxXMLSerializer(&report).ObjToXML(obj); }
 };
+
+// The data sets' code hooks (OnCheckEOF, OnFirst, ...) belong to a host
+// application and are never written, so they have no rows.
+TEST(DataComponentTables, PropertiesArePublishedInWritingOrder) {
+    const std::string dataSet =
+        "Name Tag Description Enabled RangeBegin RangeEnd RangeEndCount UserName CloseDataSource FieldAliases "
+        "OpenDataSource DataSet DataSource BCDToCurrency Filter Filtered Master ";
+    const std::string table = dataSet + "MasterFields TableName IndexName IndexFieldNames Database ";
+    const std::string query = dataSet + "IgnoreDupParams Params SQL SQLSchema ";
+    const struct {
+        const ClassInfo& info;
+        std::string names;
+    } cases[] = {
+        {TfrxIBXTable::StaticClassInfo(), table},
+        {TfrxADOTable::StaticClassInfo(), table},
+        {TfrxIBXQuery::StaticClassInfo(), query + "Database "},
+        {TfrxADOQuery::StaticClassInfo(), query + "CommandTimeout Database LockType "},
+        {TfrxIBXDatabase::StaticClassInfo(), "Name Tag Description DatabaseName LoginPrompt Params SQLDialect Connected "},
+        {TfrxADODatabase::StaticClassInfo(), "Name Tag Description DatabaseName LoginPrompt Connected "},
+        {TfrxParamItem::StaticClassInfo(), "Name DataType Expression "},
+        {TfrxDataSetItem::StaticClassInfo(), "DataSet DataSetName "},
+        {TfrxVariable::StaticClassInfo(), "InheritedName Name Value "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.info.Name()));
+        EXPECT_EQ(test::PublishedNames(c.info), c.names);
+    }
+}
 
 TEST_F(DataComponents, NamedTableTakesItsNameAsUserNameAndWritesItsPosition) {
     auto* table = new TfrxIBXTable(page);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "fr3model/ChartView.h"
+#include "fr3model/DataBand.h"
 #include "fr3model/Database.h"
+#include "fr3model/Memo.h"
 #include "fr3model/Page.h"
 #include "fr3model/PropTable.h"
 #include "fr3model/Report.h"
@@ -105,6 +108,37 @@ TEST_F(DataSetReferences, DestroyedDatabaseDisconnectsItsTables) {
     delete database;
     EXPECT_EQ(table->Database(), nullptr);
     EXPECT_EQ(table->DataSet()->Connection, nullptr);
+}
+
+TEST_F(DataSetReferences, ChartSeriesLoseADestroyedDataSetOrDataBand) {
+    TfrxIBXTable* table = NewTable("Orders");
+    auto* band = new TfrxMasterData(reportPage);
+    band->SetName("MasterData1");
+    auto* keptBand = new TfrxMasterData(reportPage);
+    auto* chart = new TfrxChartView(reportPage);
+    TfrxSeriesItem& fromBand = chart->SeriesData().Add();
+    fromBand.SetDataBand(band);
+    fromBand.SetDataSet(table);
+    TfrxSeriesItem& fromOther = chart->SeriesData().Add();
+    fromOther.SetDataBand(keptBand);
+
+    delete table;
+    EXPECT_EQ(fromBand.DataSet(), nullptr);
+    EXPECT_EQ(fromBand.DataBand(), band);
+
+    delete band;
+    EXPECT_EQ(fromBand.DataBand(), nullptr);
+    EXPECT_EQ(fromOther.DataBand(), keptBand);
+}
+
+// Clearing reads only what the writer would read: a memo without highlight or
+// display format does not get one from it.
+TEST_F(DataSetReferences, ClearingLeavesUnrelatedObjectsAsTheyWere) {
+    TfrxIBXTable* gone = NewTable("Gone");
+    auto* memo = new TfrxMemoView(reportPage);
+    delete gone;
+    EXPECT_EQ(memo->Highlights().Count(), 0u);
+    EXPECT_EQ(memo->Formats().Count(), 0u);
 }
 
 TEST(DataSetReferencesTeardown, DestroyedReportTakesItsDataSetsOutOfTheRegistry) {

@@ -11,6 +11,7 @@
 #include "fr3model/Report.h"
 #include "fr3model/TextControls.h"
 #include "fr3xml/Serializer.h"
+#include "support/PublishedNames.h"
 
 namespace frx {
 namespace {
@@ -65,16 +66,8 @@ TEST_F(DialogControls, NewControlsOnADialogPageWriteTheirInitialState) {
     }
 }
 
-std::string PublishedNames(const ClassInfo& info) {
-    std::string names;
-    for (const PropInfo* p : info.Props()) {
-        names += p->Name;
-        names += ' ';
-    }
-    return names;
-}
-
 TEST(DialogControlTables, PropertiesArePublishedInWritingOrder) {
+    using test::PublishedNames;
     const std::string common =
         "Name Tag Description Left Top Width Height Font GroupIndex ParentFont Enabled Hint ShowHint Visible ";
     const std::string keys = "OnKeyDown OnKeyPress OnKeyUp ";
@@ -266,6 +259,15 @@ TEST_F(LookupComboBox, DataSetNameFindsTheDataSet) {
     delete orders;
     EXPECT_EQ(lookup->DataSet(), nullptr);
     EXPECT_EQ(lookup->DataSetName(), "");
+}
+
+TEST_F(LookupComboBox, DataSetRowTakesOnlyDatabaseDataSets) {
+    const PropInfo& row = *lookup->GetClassInfo().FindProp("DataSet");
+    auto* plain = new TfrxCustomDBDataSet(page);
+    row.Set(*lookup, PropValue(static_cast<TfrxPersistent*>(plain)));
+    EXPECT_EQ(lookup->DataSet(), nullptr);
+    row.Set(*lookup, PropValue(static_cast<TfrxPersistent*>(customers)));
+    EXPECT_EQ(lookup->DataSet(), customers);
 }
 
 TEST_F(LookupComboBox, FieldsReadAsTheAliasesOfTheDataSetInUse) {

@@ -11,6 +11,7 @@
 #include "fr3model/DataBand.h"
 #include "fr3model/LineView.h"
 #include "fr3model/OLEView.h"
+#include "fr3model/PictureView.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
 #include "fr3model/RichView.h"
@@ -18,6 +19,7 @@
 #include "fr3model/Subreport.h"
 #include "fr3xml/Serializer.h"
 #include "platform/PropertyWriter.h"
+#include "support/PublishedNames.h"
 
 namespace frx {
 namespace {
@@ -45,6 +47,52 @@ struct OtherViewsTest : ::testing::Test {
     TfrxReport report;
     TfrxReportPage* page = new TfrxReportPage(&report);
 };
+
+TEST(OtherViewTables, PropertiesArePublishedInWritingOrder) {
+    const std::string view =
+        "Name Tag Description Align Printable ShiftMode Left Top Width Height GroupIndex Restrictions Visible "
+        "OnAfterData OnAfterPrint OnBeforePrint OnMouseEnter OnMouseLeave OnMouseDown OnMouseMove OnMouseUp "
+        "OnPreviewClick OnPreviewDblClick Hyperlink Hint ShowHint Visibility ";
+    const std::string data = "DataField DataSet DataSetName ";
+    const struct {
+        const ClassInfo& info;
+        std::string own;
+    } cases[] = {
+        {TfrxPictureView::StaticClassInfo(),
+         "Cursor AutoSize Center " + data +
+             "Frame FillType Fill FileLink ImageIndex KeepAspectRatio Picture Stretched TagStr URL HightQuality "
+             "Transparent TransparentColor "},
+        {TfrxLineView::StaticClassInfo(),
+         "StretchMode Color TagStr ArrowEnd ArrowLength ArrowSolid ArrowStart ArrowWidth Frame Diagonal "},
+        {TfrxShapeView::StaticClassInfo(), "Color Cursor Curve FillType Fill Frame Shape TagStr URL "},
+        {TfrxSubreport::StaticClassInfo(), "Page PrintOnParent "},
+        {TfrxRichView::StaticClassInfo(),
+         "StretchMode AllowExpressions BrushStyle Color Cursor " + data +
+             "ExpressionDelimiters FlowTo FillType Fill Frame GapX GapY TagStr URL Wysiwyg "},
+        {TfrxChartView::StaticClassInfo(), "IgnoreNulls HighlightColor FillType Fill Cursor Frame TagStr URL "},
+        {TfrxBarCodeView::StaticClassInfo(),
+         "BarType BrushStyle CalcCheckSum FillType Fill Cursor " + data +
+             "Expression Frame HAlign Rotation ShowText TagStr Text URL WideBarRatio Zoom Font "},
+        {TfrxCheckBoxView::StaticClassInfo(),
+         "BrushStyle CheckColor Checked CheckStyle Color Cursor " + data + "Expression Frame TagStr UncheckStyle URL "},
+        {TfrxOLEView::StaticClassInfo(),
+         "BrushStyle Color Cursor " + data + "FillType Fill Frame SizeMode Stretched TagStr URL "},
+        {TfrxDBCrossView::StaticClassInfo(),
+         "AddHeight AddWidth AllowDuplicates AutoSize Border CellLevels ColumnLevels DefHeight DownThenAcross GapX "
+         "GapY JoinEqualCells KeepTogether KeepRowsTogether MaxWidth MinWidth NextCross NextCrossGap PlainCells "
+         "RepeatHeaders RowLevels ShowColumnHeader ShowColumnTotal ShowCorner ShowRowHeader ShowRowTotal ShowTitle "
+         "SuppressNullRecords OnCalcHeight OnCalcWidth OnPrintCell OnPrintColumnHeader OnPrintRowHeader "
+         "CellFields ColumnFields DataSet DataSetName RowFields "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.info.Name()));
+        EXPECT_EQ(test::PublishedNames(c.info), view + c.own);
+    }
+    EXPECT_EQ(test::PublishedNames(TfrxSeriesItem::StaticClassInfo()),
+              "InheritedName DataType DataBand DataSet DataSetName SortOrder TopN TopNCaption XType Source1 Source2 "
+              "Source3 Source4 Source5 Source6 Values1 Values2 Values3 Values4 Values5 Values6 XSource YSource "
+              "XValues YValues ");
+}
 
 TEST_F(OtherViewsTest, RepresentativeObjectsWriteTheirTables) {
     const struct {

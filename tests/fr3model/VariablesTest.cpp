@@ -60,6 +60,16 @@ TEST_F(Variables, CategoriesAndTheirVariables) {
     EXPECT_EQ(EntryNames(vars), (std::vector<std::string>{" Cat2"}));
 }
 
+TEST_F(Variables, CategoryNamesAreCutAt255Characters) {
+    const std::string han = "\xE5\x90\x8D";  // one character, three bytes
+    std::string longName;
+    for (int i = 0; i < 300; ++i) longName += han;
+    vars.Add().Name = " " + longName;
+    const std::vector<std::string> categories = vars.GetCategoriesList();
+    ASSERT_EQ(categories.size(), 3u);
+    EXPECT_EQ(categories[2], longName.substr(0, 255 * han.size()));
+}
+
 TEST_F(Variables, CategoryIsWrittenWithItsBlankAndNoValue) {
     TfrxReport report;
     const TfrxXMLSerializer serializer(&report);
