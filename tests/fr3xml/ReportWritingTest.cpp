@@ -279,6 +279,29 @@ TEST(ReportWriting, SavingToAFileWritesTheDocumentAndReportsAFailureWithThePath)
     fs::remove_all(dir);
 }
 
+// A string list is its lines each followed by CR LF, less one final CR LF, and is
+// written also when empty.
+TEST(ReportWriting, StringListsDropOneFinalLineBreak) {
+    const struct {
+        std::vector<std::string> lines;
+        const char* written;
+    } cases[] = {
+        {{}, ""},
+        {{""}, ""},
+        {{"a"}, "a"},
+        {{"a", ""}, "a&#13;&#10;"},
+        {{"", ""}, "&#13;&#10;"},
+        {{"a", "b"}, "a&#13;&#10;b"},
+    };
+    for (const auto& c : cases) {
+        TfrxReportOptions options;
+        options.Description.Lines = c.lines;
+        EXPECT_EQ(TfrxXMLSerializer(nullptr).ObjToXML(options),
+                  std::string(" CreateDate=\"0\" Description.Text=\"") + c.written + "\" LastChange=\"0\"")
+            << c.written;
+    }
+}
+
 TEST(ReportWriting, PasswordIsScrambledOnlyWhileSaving) {
     TfrxReport report(nullptr, [] { return kFixedNow; });
     report.ReportOptions.Password = "abc";
