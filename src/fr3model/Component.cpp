@@ -146,6 +146,10 @@ void TfrxComponent::CreateUniqueName() {
     if (!scope) scope = FParent;
     if (scope)
         for (TfrxComponent* c : scope->AllObjects()) used.insert(UpperAscii(c->FName));
+    // The Name setter also refuses the names of components the owner keeps
+    // outside the tree; skipping them keeps this from failing.
+    if (FOwner)
+        for (TfrxComponent* c : FOwner->FOwned) used.insert(UpperAscii(c->FName));
     const std::string base = BaseName();
     for (long n = 1;; ++n) {
         std::string candidate = base + std::to_string(n);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fr3model/ClassRegistry.h"
 #include "fr3model/Errors.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
@@ -88,6 +89,65 @@ TEST_F(Tree, DetachedOwnedComponentStillBlocksItsName) {
     } catch (const EComponentError& e) {
         EXPECT_STREQ(e.what(), "A component named kept already exists");
     }
+}
+
+TEST_F(Tree, UniqueNameSkipsNamesOfDetachedOwnedComponents) {
+    auto* a = new TfrxProbeView(page);
+    a->SetName("Probe1");
+    a->SetParent(nullptr);
+    auto* b = new TfrxProbeView(page);
+    b->CreateUniqueName();
+    EXPECT_EQ(b->Name(), "Probe2");
+}
+
+// A component outside any report takes the first name free among its parent's
+// descendants.
+TEST(UniqueNames, WithoutReportTheParentsDescendantsCount) {
+    TfrxProbeView host(nullptr);
+    auto* a = new TfrxProbeView(&host);
+    a->SetName("Probe1");
+    (new TfrxProbeView(a))->SetName("probe2");
+    auto* b = new TfrxProbeView(&host);
+    b->CreateUniqueName();
+    EXPECT_EQ(b->Name(), "Probe3");
+}
+
+// The stem is the class name without "Tfrx" and "View", for dialog controls
+// without "Tfrx" and "Control"; report pages use "Page".
+TEST(UniqueNames, StemsOfTheModelsClasses) {
+    const struct {
+        const char* className;
+        const char* firstName;
+    } cases[] = {
+        {"TfrxMemoView", "Memo1"},
+        {"TfrxDBCrossView", "DBCross1"},
+        {"TfrxMasterData", "MasterData1"},
+        {"TfrxButtonControl", "Button1"},
+        {"TfrxMemoControl", "Memo1"},
+        {"TfrxDBLookupComboBox", "DBLookupComboBox1"},
+        {"TfrxReportPage", "Page1"},
+        {"TfrxDialogPage", "DialogPage1"},
+        {"TfrxADOQuery", "ADOQuery1"},
+    };
+    for (const auto& c : cases) {
+        TfrxReport report;
+        const ClassInfo* info = FindClass(c.className);
+        ASSERT_NE(info, nullptr) << c.className;
+        TfrxComponent* component = info->Create()(&report);
+        component->CreateUniqueName();
+        EXPECT_EQ(component->Name(), c.firstName) << c.className;
+    }
+}
+
+TEST_F(Tree, DestroyingAComponentDetachesItAndFreesItsName) {
+    auto* a = new TfrxProbeView(page);
+    a->SetName("Probe1");
+    auto* b = new TfrxProbeView(page);
+    delete a;
+    EXPECT_EQ(page->Objects(), (std::vector<TfrxComponent*>{b}));
+    EXPECT_EQ(report.FindObject("Probe1"), nullptr);
+    b->SetName("Probe1");
+    EXPECT_EQ(b->Name(), "Probe1");
 }
 
 TEST_F(Tree, FindObjectSearchesDepthFirstButNotItself) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "fr3model/Page.h"
+#include "fr3model/Query.h"
 #include "fr3model/Report.h"
 #include "fr3xml/ReportSaving.h"
 #include "fr3xml/Serializer.h"
@@ -132,6 +137,169 @@ TEST(ReportWriting, KindsFollowTheirRules) {
     EXPECT_EQ(TfrxXMLSerializer(&report).ObjToXML(*view),
               " ShiftMode=\"smDontShift\" Left=\"12.5\" Top=\"1E-5\" Width=\"1E15\" Height=\"-3.77953\""
               " Hyperlink.Kind=\"hkAnchor\" Hint=\"a&#13;&#10;b\" Visibility=\"1\"");
+}
+
+// With default values included every ordinal is written, and with every string
+// set every property shows up: this pins the order of the report's table and of
+// its four option tables.
+TEST(ReportWriting, WholeReportTableInWritingOrder) {
+    TfrxReport report(nullptr, [] { return kFixedNow; });
+    report.ParentReport = "p";
+    report.SetDataSetName("Orders");
+    report.EngineOptions.TempDir = "t";
+    report.PrintOptions.PageNumbers = "1-2";
+    TfrxReportOptions& o = report.ReportOptions;
+    o.Author = "a";
+    o.ConnectionName = "c";
+    o.Description.Lines = {"x", "y"};
+    o.InitString = "i";
+    o.Name = "n";
+    o.Password = "pw";
+    o.Picture.SetGraphic(TGraphicKind::Icon, "I");
+    o.VersionBuild = "4";
+    o.VersionMajor = "1";
+    o.VersionMinor = "2";
+    o.VersionRelease = "3";
+    report.OnRunDialogs = "d";
+    report.OnStartReport = "s";
+    report.OnStopReport = "e";
+    report.OnReportPrint = "r";
+
+    TfrxXMLSerializer serializer(&report);
+    serializer.SerializeDefaultValues = true;
+    EXPECT_EQ(serializer.ObjToXML(report),
+              " Tag=\"0\" Version=\"5.3.16\" ParentReport=\"p\" DataSetName=\"Orders\" DotMatrixReport=\"False\""
+              " EngineOptions.ConvertNulls=\"True\" EngineOptions.DoublePass=\"False\" EngineOptions.MaxMemSize=\"10\""
+              " EngineOptions.PrintIfEmpty=\"True\" EngineOptions.SilentMode=\"False\""
+              " EngineOptions.NewSilentMode=\"simMessageBoxes\" EngineOptions.TempDir=\"t\""
+              " EngineOptions.UseFileCache=\"False\" EngineOptions.IgnoreDevByZero=\"False\""
+              " IniFile=\"\\Software\\Veda Rudevod\" OldStyleProgress=\"False\""
+              " PreviewOptions.AllowEdit=\"True\" PreviewOptions.Buttons=\"4095\" PreviewOptions.DoubleBuffered=\"True\""
+              " PreviewOptions.Maximized=\"True\" PreviewOptions.MDIChild=\"False\" PreviewOptions.Modal=\"True\""
+              " PreviewOptions.OutlineExpand=\"True\" PreviewOptions.OutlineVisible=\"False\""
+              " PreviewOptions.OutlineWidth=\"120\" PreviewOptions.PagesInCache=\"50\""
+              " PreviewOptions.ThumbnailVisible=\"False\" PreviewOptions.ShowCaptions=\"False\" PreviewOptions.Zoom=\"1\""
+              " PreviewOptions.ZoomMode=\"zmDefault\" PreviewOptions.PictureCacheInFile=\"False\""
+              " PrintOptions.Copies=\"1\" PrintOptions.Collate=\"True\" PrintOptions.PageNumbers=\"1-2\""
+              " PrintOptions.Printer=\"预设\" PrintOptions.PrintMode=\"pmDefault\" PrintOptions.PrintOnSheet=\"0\""
+              " PrintOptions.PrintPages=\"ppAll\" PrintOptions.Reverse=\"False\" PrintOptions.ShowDialog=\"True\""
+              " ReportOptions.Author=\"a\" ReportOptions.Compressed=\"False\" ReportOptions.ConnectionName=\"c\""
+              " ReportOptions.CreateDate=\"45000.5\" ReportOptions.Description.Text=\"x&#13;&#10;y\""
+              " ReportOptions.InitString=\"i\" ReportOptions.Name=\"n\" ReportOptions.LastChange=\"45000.5\""
+              " ReportOptions.Password=\"pw\" ReportOptions.Picture.PropData=\"04446174610A07000000055449636F6E49\""
+              " ReportOptions.VersionBuild=\"4\" ReportOptions.VersionMajor=\"1\" ReportOptions.VersionMinor=\"2\""
+              " ReportOptions.VersionRelease=\"3\" ScriptLanguage=\"PascalScript\""
+              " ScriptText.Text=\"begin&#13;&#10;&#13;&#10;end.\" ShowProgress=\"True\" StoreInDFM=\"True\""
+              " OnRunDialogs=\"d\" OnStartReport=\"s\" OnStopReport=\"e\" OnReportPrint=\"r\"");
+}
+
+// The report's element holds the data sets in use, then the variables, then its
+// pages; a data set is named by the component's name and its user name.
+TEST(ReportWriting, DataSetsAndVariablesPrecedeThePages) {
+    TfrxReport report(nullptr, [] { return kFixedNow; });
+    auto* page = new TfrxReportPage(&report);
+    page->SetName("Page1");
+    auto* query = new TfrxIBXQuery(page);
+    query->SetName("Query1");
+    query->SetUserName("Orders");
+    report.DataSets.Add(query);
+    report.Variables.SetVariable("Total", TVariant("1"));
+
+    TfrxXMLItem root;
+    TfrxXMLSerializer(&report).WriteRootComponent(report, true, root);
+    ASSERT_EQ(root.Count(), 3);
+    EXPECT_EQ(root.Items(0).Name, "Datasets");
+    ASSERT_EQ(root.Items(0).Count(), 1);
+    EXPECT_EQ(root.Items(0).Items(0).Name, "item");
+    EXPECT_EQ(root.Items(0).Items(0).Text, " DataSet=\"Query1\" DataSetName=\"Orders\"");
+    EXPECT_EQ(root.Items(1).Name, "Variables");
+    EXPECT_EQ(root.Items(2).Name, "TfrxReportPage");
+    ASSERT_EQ(root.Items(2).Count(), 1);
+    EXPECT_EQ(root.Items(2).Items(0).Text.substr(0, 14), "Name=\"Query1\" ");
+}
+
+// A reference is written by name when the component belongs to no one, to the
+// writing root, or to the root report's own owner; a component of another report
+// is not named at all.
+TEST(ReportWriting, ReferenceNamesDependOnTheOwner) {
+    TfrxReport outer;
+    auto* report = new TfrxReport(&outer);  // a report owned by another
+    auto* page = new TfrxReportPage(report);
+    auto* own = new test::TfrxProbeView(page);
+    own->SetName("Own");
+    auto* outerPage = new TfrxReportPage(&outer);
+    auto* besideReport = new test::TfrxProbeView(outerPage);
+    besideReport->SetName("Beside");
+    test::TfrxProbeView loose(nullptr);
+    loose.SetName("Loose");
+    TfrxReport other;
+    auto* foreign = new test::TfrxProbeView(new TfrxReportPage(&other));
+    foreign->SetName("Foreign");
+
+    EXPECT_EQ(frxReferenceName(report, nullptr), "");
+    EXPECT_EQ(frxReferenceName(report, &loose), "Loose");
+    EXPECT_EQ(frxReferenceName(report, own), "Own");
+    EXPECT_EQ(frxReferenceName(report, besideReport), "Beside");
+    EXPECT_EQ(frxReferenceName(report, foreign), "");
+    EXPECT_EQ(frxReferenceName(page, besideReport), "");  // the rule for the owner's owner is a report's
+}
+
+TEST(ReportWriting, PreviewIsNeverNamedInTheFile) {
+    TfrxReport report(nullptr, [] { return kFixedNow; });
+    test::TfrxProbeView preview(nullptr);
+    preview.SetName("Preview1");
+    report.Preview = &preview;
+    EXPECT_EQ(SaveReportToString(report).find("Preview="), std::string::npos);
+    EXPECT_EQ(report.Preview, &preview);
+}
+
+TEST(ReportWriting, SavingToAFileWritesTheDocumentAndReportsAFailureWithThePath) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() /
+                         ("report-saving-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+    TfrxReport report(nullptr, [] { return kFixedNow; });
+    report.ReportOptions.Password = "abc";
+
+    const fs::path target = dir / "a.fr3";
+    std::ofstream(target) << "old";
+    SaveReportToFile(report, target);
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), SaveReportToString(report));
+
+    const fs::path missing = dir / "missing" / "a.fr3";
+    try {
+        SaveReportToFile(report, missing);
+        ADD_FAILURE() << "saving into a missing folder succeeded";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).find("Cannot create file \"" + missing.string() + "\". "), 0u) << e.what();
+    }
+    EXPECT_EQ(report.ReportOptions.Password, "abc");
+    fs::remove_all(dir);
+}
+
+// A string list is its lines each followed by CR LF, less one final CR LF, and is
+// written also when empty.
+TEST(ReportWriting, StringListsDropOneFinalLineBreak) {
+    const struct {
+        std::vector<std::string> lines;
+        const char* written;
+    } cases[] = {
+        {{}, ""},
+        {{""}, ""},
+        {{"a"}, "a"},
+        {{"a", ""}, "a&#13;&#10;"},
+        {{"", ""}, "&#13;&#10;"},
+        {{"a", "b"}, "a&#13;&#10;b"},
+    };
+    for (const auto& c : cases) {
+        TfrxReportOptions options;
+        options.Description.Lines = c.lines;
+        EXPECT_EQ(TfrxXMLSerializer(nullptr).ObjToXML(options),
+                  std::string(" CreateDate=\"0\" Description.Text=\"") + c.written + "\" LastChange=\"0\"")
+            << c.written;
+    }
 }
 
 TEST(ReportWriting, PasswordIsScrambledOnlyWhileSaving) {

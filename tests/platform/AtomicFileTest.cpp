@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/AtomicFile.h"
 
@@ -51,6 +54,65 @@ TEST_F(AtomicFile, FailedReplaceKeepsTheTargetAndLeavesNoTemporary) {
     std::ofstream(target / "keep") << "kept";
     EXPECT_THROW(WriteFileAtomically(target, "new"), std::runtime_error);
     EXPECT_EQ(Read(target / "keep"), "kept");
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+// The file is created with the process's umask applied, whatever mode an earlier
+// file of that name had.
+TEST_F(AtomicFile, CreatedFileHonoursTheUmask) {
+    const fs::path target = dir / "a.fr3";
+    const struct {
+        mode_t umask;
+        fs::perms expected;
+    } cases[] = {
+        {022, fs::perms(0644)},
+        {077, fs::perms(0600)},
+        {027, fs::perms(0640)},
+    };
+    for (const auto& c : cases) {
+        const mode_t previous = ::umask(c.umask);
+        WriteFileAtomically(target, "x");
+        ::umask(previous);
+        EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, c.expected) << std::oct << c.umask;
+    }
+}
+
+// A write that fails half way (here: past the file-size limit) leaves the old
+// target and no temporary file.
+TEST_F(AtomicFile, FailedWriteKeepsTheTargetAndLeavesNoTemporary) {
+    const fs::path target = dir / "a.fr3";
+    WriteFileAtomically(target, "old");
+
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 4;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        WriteFileAtomically(target, std::string(100, 'n'));
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(message.find("Cannot create file \"" + target.string() + "\". "), 0u) << message;
+    EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+// A file name of the longest length a folder takes is still saved, though the
+// temporary name adds to it.
+TEST_F(AtomicFile, LongestFileNameIsSaved) {
+    std::string name;
+    for (int i = 0; i < 83; ++i) name += "\xE6\x8A\xA5";  // 249 bytes
+    name += ".fr3";
+    const fs::path target = dir / name;
+    WriteFileAtomically(target, "content");
+    EXPECT_EQ(Read(target), "content");
     EXPECT_EQ(EntryCount(), 1u);
 }
 
