@@ -165,6 +165,7 @@ TEST_F(CrossViewReaderTest, MinorObjectVersionDecidesWhichFieldsAreStored) {
         f.RepeatCaptions = false;
         f.ShowGrandTotal = false;
         f.DataWidth = 120;
+        f.View.Visible = false;  // hidden on the FR2 page: the cross-tab is shown all the same
         // The next record starts where the reader stops.
         Fr2Builder b = test::ReportStream(25);
         WriteCross(b, f, /*seekNext=*/false);

@@ -286,6 +286,78 @@ TEST_F(DataComponentReaderTest, DatabaseAndMasterReferencesResolveAfterReading) 
     EXPECT_EQ(Find<TfrxADOTable>("Lost").Master(), nullptr);
 }
 
+// Each kind of data set links a database of its own access layer, and any
+// data set as master; names are looked up in the valid form the components got.
+TEST_F(DataComponentReaderTest, EveryDataSetLinksItsDatabaseAndMaster) {
+    Fr2Builder b = test::DialogStream(25);
+    WriteADODatabase(b, Database("Ado Db"));
+    WriteIBXDatabase(b, Database("IbDb"));
+    auto linked = [](std::string name, std::string database, std::string master) {
+        DataSetFields f = DataSet(std::move(name));
+        f.Database = std::move(database);
+        f.Master = std::move(master);
+        return f;
+    };
+    WriteADOTable(b, linked("AT", "Ado Db", "IQ"));
+    WriteADOQuery(b, linked("AQ", "Ado Db", "AT"));
+    WriteIBXTable(b, linked("IT", "IbDb", "AQ"));
+    WriteIBXQuery(b, linked("IQ", "IbDb", "IT"));
+    // A database of the other access layer is no database for them.
+    WriteADOTable(b, linked("AdoOnIb", "IbDb", ""));
+    WriteIBXQuery(b, linked("IbOnAdo", "Ado Db", ""));
+    Convert(b);
+
+    const auto* ado = &Find<TfrxADODatabase>("Ado_Db");
+    const auto* ib = &Find<TfrxIBXDatabase>("IbDb");
+    EXPECT_EQ(Find<TfrxADOTable>("AT").Database(), ado);
+    EXPECT_EQ(Find<TfrxADOQuery>("AQ").Database(), ado);
+    EXPECT_EQ(Find<TfrxIBXTable>("IT").Database(), ib);
+    EXPECT_EQ(Find<TfrxIBXQuery>("IQ").Database(), ib);
+    EXPECT_EQ(Find<TfrxADOTable>("AT").Master(), &Find<TfrxIBXQuery>("IQ"));
+    EXPECT_EQ(Find<TfrxADOQuery>("AQ").Master(), &Find<TfrxADOTable>("AT"));
+    EXPECT_EQ(Find<TfrxIBXTable>("IT").Master(), &Find<TfrxADOQuery>("AQ"));
+    EXPECT_EQ(Find<TfrxIBXQuery>("IQ").Master(), &Find<TfrxIBXTable>("IT"));
+    EXPECT_EQ(Find<TfrxADOTable>("AdoOnIb").Database(), nullptr);
+    EXPECT_EQ(Find<TfrxIBXQuery>("IbOnAdo").Database(), nullptr);
+}
+
+// Streams before version 24 store no object versions: every record takes the
+// layout of version 0 (no SQL dialect, one unused byte, field definitions with
+// a kind byte), and nothing but exact reading finds the next record.
+TEST_F(DataComponentReaderTest, StreamWithoutObjectVersionsUsesTheOldestLayouts) {
+    Fr2Builder b = test::DialogStream(23);
+    DatabaseFields database = Database("Ib", "shop.gdb");
+    database.View.HVersion = database.View.LVersion = 0;
+    database.Params = {"user_name=SYSDBA"};
+    WriteIBXDatabase(b, database);
+    DataSetFields table = DataSet("T", 0, 0);
+    table.TableName = "CUSTOMERS";
+    WriteADOTable(b, table);
+    DataSetFields query = DataSet("Q", 0, 0);
+    query.SQL = {"select * from ORDERS where CUST_NO = :CustNo"};
+    query.Params = {{5, "[T.\"Cust_No\"]"}};
+    WriteIBXQuery(b, query);
+    DataSetFields adoQuery = DataSet("AQ", 0, 0);
+    adoQuery.SQL = {"select * from ITEMS where ID = :ID"};
+    adoQuery.Params = {{7, "[Q.\"Item\"]"}};
+    WriteADOQuery(b, adoQuery);
+    WriteSentinel(b);
+    Convert(b);
+
+    EXPECT_EQ(Find<TfrxIBXDatabase>("Ib").SQLDialect(), 3);
+    EXPECT_EQ(Find<TfrxIBXDatabase>("Ib").Params().Lines, (std::vector<std::string>{"user_name=SYSDBA"}));
+    EXPECT_EQ(Find<TfrxADOTable>("T").TableName(), "CUSTOMERS");
+    const auto& params = Find<TfrxIBXQuery>("Q").Params();
+    ASSERT_EQ(params.Count(), 1u);
+    EXPECT_EQ(params[0].DataType, TFieldType::ftInteger);
+    EXPECT_EQ(params[0].Expression, "<t.\"cust_no\">");
+    const auto& adoParams = Find<TfrxADOQuery>("AQ").Params();
+    ASSERT_EQ(adoParams.Count(), 1u);
+    EXPECT_EQ(adoParams[0].DataType, TFieldType::ftSmallint);
+    EXPECT_EQ(adoParams[0].Expression, "<q.\"item\">");
+    ExpectSentinelRead();
+}
+
 // Setting the link fields gives the table the detail fields as index field
 // names; a table without a link keeps the index field names it was stored with.
 TEST_F(DataComponentReaderTest, IbxTableKeepsItsIndexFieldNamesUnlessLinked) {
