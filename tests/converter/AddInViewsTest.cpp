@@ -542,6 +542,18 @@ TEST_F(AddInViewsTest, OleHeaderThatDoesNotFitIsARecordError) {
     }
 }
 
+TEST_F(AddInViewsTest, OleObjectRunningPastTheStreamEndEndsReadingInOldStreams) {
+    // Without next-record positions the storage bytes would be taken for records.
+    Fr2Builder b = test::ReportStream(23);
+    WriteAddIn(b, "TfrOLEView", View("Ole1", {"x"}), OleObject(0x434F4442, 0x7FFFFFF0, "\xD0\xCF\x11\xE0"));
+    WriteMemo(b);
+    Convert(b);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0]->Error.find("claims"), std::string::npos) << Errors()[0]->Error;
+    EXPECT_EQ(Objects().size(), 1u);
+    EXPECT_FALSE(Find<TfrxOLEView>("Ole1").OleContainer().HasObject());
+}
+
 // ---- rich text ----
 
 // The present byte, the end position and the data up to it.
