@@ -286,6 +286,29 @@ TEST_F(AddInViewsTest, PieChartsTurnWallsAndOrthogonalViewOffOtherChartsKeepThem
     }
 }
 
+TEST_F(AddInViewsTest, ChartNamesAreCountedStringsInEveryVersion) {
+    for (int version = 21; version <= 25; ++version) {
+        SCOPED_TRACE(version);
+        Fr2Builder b = test::ReportStream(version);
+        ChartFields f;
+        f.ChartType = 4;
+        f.LegendObj = "Labels";
+        f.ValueObj = "Values";
+        f.Top10Label = "Rest";
+        WriteAddIn(b, "TfrChartView", View("Chart1"), Chart(f), false);
+        WriteMemo(b);
+        Convert(b);
+        ExpectAfterMemoRead();
+        auto* view = frxCast<TfrxChartView>(Objects().front());
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->SeriesData().Count(), 1u);
+        EXPECT_EQ(view->SeriesData()[0].Source1, "Labels");
+        EXPECT_EQ(view->SeriesData()[0].Source2, "Values");
+        EXPECT_EQ(view->SeriesData()[0].TopNCaption, "Rest");
+        EXPECT_EQ(view->Chart().Series[0].Class, TChartSeriesClass::HorizBar);
+    }
+}
+
 TEST_F(AddInViewsTest, ChartTypeBeyondPieGetsALineSeries) {
     Fr2Builder b = test::ReportStream(25);
     ChartFields f;
@@ -390,6 +413,36 @@ TEST_F(AddInViewsTest, ChartSeriesKeepTheirNamesUnlessTheLabelMemoIsOnADataBand)
         EXPECT_EQ(item.DataBand(), nullptr);
         EXPECT_EQ(item.Source1, c.LegendObj);
         EXPECT_EQ(item.Source2, "Values");
+    }
+}
+
+TEST_F(AddInViewsTest, ChartValueSourceTakesTheTextOfAMemoAnywhere) {
+    struct Case {
+        const char* What;
+        std::string ValueObj;
+        std::string Source2;
+    };
+    const Case cases[] = {
+        {"value memo outside every band", "Outside", "[Amount]"},
+        {"value names the band, no memo", "MasterData1", "MasterData1"},
+        {"no such value memo", "Missing", "Missing"},
+        {"no value name", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Fr2Builder b = test::ReportStream(25);
+        WriteBandWithMemos(b, 5, "Labels");
+        WriteMemo(b, View("Outside", {"[Amount]"}, 600));
+        ChartFields f;
+        f.LegendObj = "Labels";
+        f.ValueObj = c.ValueObj;
+        WriteAddIn(b, "TfrChartView", View("Chart1", {}, 400), Chart(f));
+        Convert(b);
+        ASSERT_EQ(Find<TfrxMemoView>("Outside").Parent(), report.Pages(0));
+        const TfrxSeriesItem& item = Find<TfrxChartView>("Chart1").SeriesData()[0];
+        EXPECT_EQ(item.DataBand(), &Find<TfrxMasterData>("MasterData1"));
+        EXPECT_EQ(item.Source1, "[Name]");
+        EXPECT_EQ(item.Source2, c.Source2);
     }
 }
 
