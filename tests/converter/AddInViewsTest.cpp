@@ -238,8 +238,10 @@ Body Chart(const ChartFields& f) {
 
 TEST_F(AddInViewsTest, PieChartsTurnWallsAndOrthogonalViewOffOtherChartsKeepThem) {
     for (std::uint8_t type = 0; type <= 5; ++type) {
-        SCOPED_TRACE(static_cast<int>(type));
-        Fr2Builder b = test::ReportStream(25);
+        // Every stream version once: the names are counted strings in all of them.
+        const int version = 21 + type % 5;
+        SCOPED_TRACE(testing::Message() << "type " << int{type} << " version " << version);
+        Fr2Builder b = test::ReportStream(version);
         ChartFields f;
         f.ChartType = type;
         f.Dim3D = false;
@@ -283,29 +285,6 @@ TEST_F(AddInViewsTest, PieChartsTurnWallsAndOrthogonalViewOffOtherChartsKeepThem
         EXPECT_EQ(item.Source2, "Values");
         EXPECT_EQ(item.TopN, 5);
         EXPECT_EQ(item.TopNCaption, "Others");
-    }
-}
-
-TEST_F(AddInViewsTest, ChartNamesAreCountedStringsInEveryVersion) {
-    for (int version = 21; version <= 25; ++version) {
-        SCOPED_TRACE(version);
-        Fr2Builder b = test::ReportStream(version);
-        ChartFields f;
-        f.ChartType = 4;
-        f.LegendObj = "Labels";
-        f.ValueObj = "Values";
-        f.Top10Label = "Rest";
-        WriteAddIn(b, "TfrChartView", View("Chart1"), Chart(f), false);
-        WriteMemo(b);
-        Convert(b);
-        ExpectAfterMemoRead();
-        auto* view = frxCast<TfrxChartView>(Objects().front());
-        ASSERT_NE(view, nullptr);
-        ASSERT_EQ(view->SeriesData().Count(), 1u);
-        EXPECT_EQ(view->SeriesData()[0].Source1, "Labels");
-        EXPECT_EQ(view->SeriesData()[0].Source2, "Values");
-        EXPECT_EQ(view->SeriesData()[0].TopNCaption, "Rest");
-        EXPECT_EQ(view->Chart().Series[0].Class, TChartSeriesClass::HorizBar);
     }
 }
 
@@ -372,21 +351,39 @@ void WriteBandWithMemos(Fr2Builder& b, std::uint16_t bandType, const std::string
 }
 
 TEST_F(AddInViewsTest, ChartSeriesBindToTheDataBandOfTheirLabelMemo) {
-    Fr2Builder b = test::ReportStream(25);
-    WriteBandWithMemos(b, 5, "Label 1");  // FR2 allows a space; the memo is named "Label_1"
-    ChartFields f;
-    f.LegendObj = "Label 1";
-    f.ValueObj = "Values";
-    WriteAddIn(b, "TfrChartView", View("Chart1", {}, 400), Chart(f));
-    Convert(b);
-    ExpectNoErrors();
+    // The value source takes the text of the memo it names wherever that lies.
+    struct Case {
+        const char* What;
+        std::string ValueObj;
+        std::string Source2;
+    };
+    const Case cases[] = {
+        {"value memo on the band", "Values", "[Amount]\r\nsecond line"},
+        {"value memo outside every band", "Outside", "[Amount]"},
+        {"value names the band, no memo", "MasterData1", "MasterData1"},
+        {"no such value memo", "Missing", "Missing"},
+        {"no value name", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Fr2Builder b = test::ReportStream(25);
+        WriteBandWithMemos(b, 5, "Label 1");  // FR2 allows a space; the memo is named "Label_1"
+        WriteMemo(b, View("Outside", {"[Amount]"}, 600));
+        ChartFields f;
+        f.LegendObj = "Label 1";
+        f.ValueObj = c.ValueObj;
+        WriteAddIn(b, "TfrChartView", View("Chart1", {}, 400), Chart(f));
+        Convert(b);
+        ExpectNoErrors();
 
-    const auto& band = Find<TfrxMasterData>("MasterData1");
-    ASSERT_EQ(Find<TfrxMemoView>("Label_1").Parent(), &band);
-    const TfrxSeriesItem& item = Find<TfrxChartView>("Chart1").SeriesData()[0];
-    EXPECT_EQ(item.DataBand(), &band);
-    EXPECT_EQ(item.Source1, "[Name]");
-    EXPECT_EQ(item.Source2, "[Amount]\r\nsecond line");
+        const auto& band = Find<TfrxMasterData>("MasterData1");
+        ASSERT_EQ(Find<TfrxMemoView>("Label_1").Parent(), &band);
+        ASSERT_EQ(Find<TfrxMemoView>("Outside").Parent(), report.Pages(0));
+        const TfrxSeriesItem& item = Find<TfrxChartView>("Chart1").SeriesData()[0];
+        EXPECT_EQ(item.DataBand(), &band);
+        EXPECT_EQ(item.Source1, "[Name]");
+        EXPECT_EQ(item.Source2, c.Source2);
+    }
 }
 
 TEST_F(AddInViewsTest, ChartSeriesKeepTheirNamesUnlessTheLabelMemoIsOnADataBand) {
@@ -413,36 +410,6 @@ TEST_F(AddInViewsTest, ChartSeriesKeepTheirNamesUnlessTheLabelMemoIsOnADataBand)
         EXPECT_EQ(item.DataBand(), nullptr);
         EXPECT_EQ(item.Source1, c.LegendObj);
         EXPECT_EQ(item.Source2, "Values");
-    }
-}
-
-TEST_F(AddInViewsTest, ChartValueSourceTakesTheTextOfAMemoAnywhere) {
-    struct Case {
-        const char* What;
-        std::string ValueObj;
-        std::string Source2;
-    };
-    const Case cases[] = {
-        {"value memo outside every band", "Outside", "[Amount]"},
-        {"value names the band, no memo", "MasterData1", "MasterData1"},
-        {"no such value memo", "Missing", "Missing"},
-        {"no value name", "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.What);
-        Fr2Builder b = test::ReportStream(25);
-        WriteBandWithMemos(b, 5, "Labels");
-        WriteMemo(b, View("Outside", {"[Amount]"}, 600));
-        ChartFields f;
-        f.LegendObj = "Labels";
-        f.ValueObj = c.ValueObj;
-        WriteAddIn(b, "TfrChartView", View("Chart1", {}, 400), Chart(f));
-        Convert(b);
-        ASSERT_EQ(Find<TfrxMemoView>("Outside").Parent(), report.Pages(0));
-        const TfrxSeriesItem& item = Find<TfrxChartView>("Chart1").SeriesData()[0];
-        EXPECT_EQ(item.DataBand(), &Find<TfrxMasterData>("MasterData1"));
-        EXPECT_EQ(item.Source1, "[Name]");
-        EXPECT_EQ(item.Source2, c.Source2);
     }
 }
 
