@@ -297,8 +297,10 @@ TEST_F(PictureLineSubreportTest, WrittenSubreportKeepsItsOwnFrameAndFillAndGetsN
     v.Script = {"Sub.Visible := True;"};
     WriteSubreport(b, v, 1);
     Convert(b);
-    EXPECT_EQ(Attrs(Only<TfrxSubreport>()),
-              " Left=\"20\" Top=\"30\" Width=\"100\" Height=\"50\" Page=\"Page2\"");
+    const TfrxSubreport& sub = Only<TfrxSubreport>();
+    EXPECT_EQ(sub.Frame().Typ, 15);
+    EXPECT_EQ(sub.FillHolder().Color(), 12632256);
+    EXPECT_EQ(Attrs(sub), " Left=\"20\" Top=\"30\" Width=\"100\" Height=\"50\" Page=\"Page2\"");
     EXPECT_EQ(report.ScriptText.Text().find("SubOnBeforePrint"), std::string::npos);
 }
 
