@@ -18,9 +18,12 @@ void LoadOleObject(Fr2Stream& s, TOleContainer& container) {
         throw Fr2Error("OLE object at offset " + std::to_string(at) + " lacks the container signature");
     const std::uint32_t aspect = static_cast<std::uint32_t>(s.ReadInt());
     const std::uint32_t size = static_cast<std::uint32_t>(s.ReadInt());
-    if (size > s.Remaining())
+    if (const std::uint64_t left = s.Remaining(); size > left) {
+        // The stream ends inside the object: nothing after it can be read as records.
+        s.Seek(s.Size());
         throw Fr2Error("OLE object at offset " + std::to_string(at) + " claims " + std::to_string(size) +
-                       " bytes, " + std::to_string(s.Remaining()) + " left");
+                       " bytes, " + std::to_string(left) + " left");
+    }
     container.SetObject(aspect, std::string(s.ReadBytes(size)));
 }
 

@@ -82,7 +82,7 @@ void ReadPictureView(TfrxConvertState& state) {
     picture->Stretched = (v.Flags & 1) != 0;
     picture->Center = (v.Flags & 2) != 0;
     picture->KeepAspectRatio = (v.Flags & 4) != 0;
-    if (!v.MemoBytes.empty()) picture->DataField = s.Ansi().Decode(v.MemoBytes.front());
+    if (auto line = FirstMemoLine(state)) picture->DataField = std::move(*line);
     // Raised last: the picture keeps its options and data field without the image.
     if (!rejected.empty()) throw Fr2Error(rejected);
 }

@@ -238,8 +238,10 @@ Body Chart(const ChartFields& f) {
 
 TEST_F(AddInViewsTest, PieChartsTurnWallsAndOrthogonalViewOffOtherChartsKeepThem) {
     for (std::uint8_t type = 0; type <= 5; ++type) {
-        SCOPED_TRACE(static_cast<int>(type));
-        Fr2Builder b = test::ReportStream(25);
+        // Every stream version once: the names are counted strings in all of them.
+        const int version = 21 + type % 5;
+        SCOPED_TRACE(testing::Message() << "type " << int{type} << " version " << version);
+        Fr2Builder b = test::ReportStream(version);
         ChartFields f;
         f.ChartType = type;
         f.Dim3D = false;
@@ -349,21 +351,39 @@ void WriteBandWithMemos(Fr2Builder& b, std::uint16_t bandType, const std::string
 }
 
 TEST_F(AddInViewsTest, ChartSeriesBindToTheDataBandOfTheirLabelMemo) {
-    Fr2Builder b = test::ReportStream(25);
-    WriteBandWithMemos(b, 5, "Label 1");  // FR2 allows a space; the memo is named "Label_1"
-    ChartFields f;
-    f.LegendObj = "Label 1";
-    f.ValueObj = "Values";
-    WriteAddIn(b, "TfrChartView", View("Chart1", {}, 400), Chart(f));
-    Convert(b);
-    ExpectNoErrors();
+    // The value source takes the text of the memo it names wherever that lies.
+    struct Case {
+        const char* What;
+        std::string ValueObj;
+        std::string Source2;
+    };
+    const Case cases[] = {
+        {"value memo on the band", "Values", "[Amount]\r\nsecond line"},
+        {"value memo outside every band", "Outside", "[Amount]"},
+        {"value names the band, no memo", "MasterData1", "MasterData1"},
+        {"no such value memo", "Missing", "Missing"},
+        {"no value name", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Fr2Builder b = test::ReportStream(25);
+        WriteBandWithMemos(b, 5, "Label 1");  // FR2 allows a space; the memo is named "Label_1"
+        WriteMemo(b, View("Outside", {"[Amount]"}, 600));
+        ChartFields f;
+        f.LegendObj = "Label 1";
+        f.ValueObj = c.ValueObj;
+        WriteAddIn(b, "TfrChartView", View("Chart1", {}, 400), Chart(f));
+        Convert(b);
+        ExpectNoErrors();
 
-    const auto& band = Find<TfrxMasterData>("MasterData1");
-    ASSERT_EQ(Find<TfrxMemoView>("Label_1").Parent(), &band);
-    const TfrxSeriesItem& item = Find<TfrxChartView>("Chart1").SeriesData()[0];
-    EXPECT_EQ(item.DataBand(), &band);
-    EXPECT_EQ(item.Source1, "[Name]");
-    EXPECT_EQ(item.Source2, "[Amount]\r\nsecond line");
+        const auto& band = Find<TfrxMasterData>("MasterData1");
+        ASSERT_EQ(Find<TfrxMemoView>("Label_1").Parent(), &band);
+        ASSERT_EQ(Find<TfrxMemoView>("Outside").Parent(), report.Pages(0));
+        const TfrxSeriesItem& item = Find<TfrxChartView>("Chart1").SeriesData()[0];
+        EXPECT_EQ(item.DataBand(), &band);
+        EXPECT_EQ(item.Source1, "[Name]");
+        EXPECT_EQ(item.Source2, c.Source2);
+    }
 }
 
 TEST_F(AddInViewsTest, ChartSeriesKeepTheirNamesUnlessTheLabelMemoIsOnADataBand) {
@@ -540,6 +560,18 @@ TEST_F(AddInViewsTest, OleHeaderThatDoesNotFitIsARecordError) {
         EXPECT_FALSE(Find<TfrxOLEView>("Ole1").OleContainer().HasObject());
         EXPECT_EQ(Find<TfrxMemoView>("After").Text(), "after\r\n");
     }
+}
+
+TEST_F(AddInViewsTest, OleObjectRunningPastTheStreamEndEndsReadingInOldStreams) {
+    // Without next-record positions the storage bytes would be taken for records.
+    Fr2Builder b = test::ReportStream(23);
+    WriteAddIn(b, "TfrOLEView", View("Ole1", {"x"}), OleObject(0x434F4442, 0x7FFFFFF0, "\xD0\xCF\x11\xE0"));
+    WriteMemo(b);
+    Convert(b);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0]->Error.find("claims"), std::string::npos) << Errors()[0]->Error;
+    EXPECT_EQ(Objects().size(), 1u);
+    EXPECT_FALSE(Find<TfrxOLEView>("Ole1").OleContainer().HasObject());
 }
 
 // ---- rich text ----

@@ -118,6 +118,50 @@ TEST_F(MemoReaderTest, FlagsPerVersion) {
     }
 }
 
+// The options that differ from those of a memo stored with all flags clear.
+std::vector<std::string> OptionsSet(const TfrxMemoView& m) {
+    std::vector<std::string> out;
+    if (m.StretchMode == TfrxStretchMode::smMaxHeight) out.push_back("MaxHeight");
+    if (m.WordWrap) out.push_back("WordWrap");
+    if (m.WordBreak) out.push_back("WordBreak");
+    if (m.AutoWidth) out.push_back("AutoWidth");
+    if (!m.AllowExpressions) out.push_back("NoExpressions");
+    if (m.SuppressRepeated) out.push_back("SuppressRepeated");
+    if (m.HideZeros) out.push_back("HideZeros");
+    if (m.Underlines) out.push_back("Underlines");
+    if (m.RTLReading) out.push_back("RTLReading");
+    return out;
+}
+
+TEST_F(MemoReaderTest, EachFlagBitSetsItsOwnOption) {
+    using V = std::vector<std::string>;
+    struct Case {
+        std::uint16_t Flags;
+        V Set;
+    };
+    const Case cases[] = {
+        {0x000, {}},
+        {0x001, {"MaxHeight"}},
+        {0x002, {"WordWrap"}},
+        {0x004, {"WordBreak"}},
+        {0x008, {"AutoWidth"}},
+        {0x010, {"NoExpressions"}},
+        {0x020, {"SuppressRepeated"}},
+        {0x040, {"HideZeros"}},
+        {0x080, {"Underlines"}},
+        {0x100, {"RTLReading"}},
+        {0xFE00, {}},  // bits FR2 does not use for text objects
+        {0x1FF, {"MaxHeight", "WordWrap", "WordBreak", "AutoWidth", "NoExpressions", "SuppressRepeated",
+                 "HideZeros", "Underlines", "RTLReading"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Flags);
+        MemoFields m = Memo("Flagged");
+        m.View.Flags = c.Flags;
+        EXPECT_EQ(OptionsSet(ConvertOne(25, m)), c.Set);
+    }
+}
+
 TEST_F(MemoReaderTest, StoredCharsetCountsFromVersion23) {
     for (int version : {22, 25}) {
         SCOPED_TRACE(version);

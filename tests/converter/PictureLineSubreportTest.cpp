@@ -286,6 +286,24 @@ TEST_F(PictureLineSubreportTest, SubreportLinksItsPageWhoseMarginsBecomeZero) {
     EXPECT_NE(Attrs(subreport).find(" Page=\"Page2\""), std::string::npos);
 }
 
+TEST_F(PictureLineSubreportTest, WrittenSubreportKeepsItsOwnFrameAndFillAndGetsNoHandler) {
+    Fr2Builder b = test::ReportStream(25);
+    test::WriteReportPage(b, "Page2");
+    ViewRecordFields v = View("Sub", 20, 30);
+    v.FrameTyp = 0;
+    v.FillColor = 0x00FF00;
+    v.BandAlign = 4;
+    v.Tag = "sub";
+    v.Script = {"Sub.Visible := True;"};
+    WriteSubreport(b, v, 1);
+    Convert(b);
+    const TfrxSubreport& sub = Only<TfrxSubreport>();
+    EXPECT_EQ(sub.Frame().Typ, 15);
+    EXPECT_EQ(sub.FillHolder().Color(), 12632256);
+    EXPECT_EQ(Attrs(sub), " Left=\"20\" Top=\"30\" Width=\"100\" Height=\"50\" Page=\"Page2\"");
+    EXPECT_EQ(report.ScriptText.Text().find("SubOnBeforePrint"), std::string::npos);
+}
+
 TEST_F(PictureLineSubreportTest, SubreportPageIndexOutOfBoundsIsARecordError) {
     for (std::int32_t index : {2, -1}) {
         Fr2Builder b = test::ReportStream(23);
@@ -363,6 +381,27 @@ TEST_F(PictureLineSubreportTest, LineStretchesWithFlagBitZeroAndTakesItsFrame) {
         EXPECT_EQ(lines[i]->Frame().Width(), 2);
         EXPECT_EQ(lines[i]->Frame().Color(), 0xFF);
     }
+}
+
+TEST_F(PictureLineSubreportTest, WrittenLineCarriesItsFrameAndNoFill) {
+    Fr2Builder b = test::ReportStream(25);
+    ViewRecordFields v = View("Rule", 10, 20);
+    v.Height = 0;
+    v.Flags = 1;
+    v.FrameTyp = 4;  // FR2 left
+    v.FrameWidth = 1500;
+    v.FrameColor = 0x0000FF;
+    v.FrameStyle = 1;  // dash
+    v.FillColor = 0x00FF00;  // a line has no fill
+    v.BandAlign = 4;
+    v.Tag = "rule";
+    v.Script = {"Rule.Visible := True;"};
+    WriteLine(b, v);
+    Convert(b);
+    EXPECT_EQ(Attrs(Only<TfrxLineView>()),
+              " Align=\"baWidth\" Left=\"10\" Top=\"20\" Width=\"100\" Height=\"0\""
+              " OnBeforePrint=\"RuleOnBeforePrint\" StretchMode=\"smMaxHeight\" Color=\"0\" TagStr=\"rule\""
+              " Frame.Color=\"255\" Frame.Style=\"fsDash\" Frame.Typ=\"1\" Frame.Width=\"1.5\"");
 }
 
 }  // namespace
