@@ -78,7 +78,10 @@ void SetUpChart(TfrxConvertState& state, TChart& chart, const ChartData& d) {
     series.Class = SeriesClass(state, d.ChartType);
     if (d.Colored) series.ColorEachPoint = true;
     series.MarksVisible = d.ShowMarks;
-    series.MarksStyle = d.MarksStyle;
+    if (d.MarksStyle < kChartMarksStyleCount)
+        series.MarksStyle = d.MarksStyle;
+    else
+        LogNote(state, "marks style " + std::to_string(d.MarksStyle) + " is no chart marks style; the default kept");
     chart.Series.push_back(series);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kSeriesClassNames[] = {"TLineSeries", "TAreaSeries",    "TPointSeries",
                                                   "TBarSeries",  "THorizBarSeries", "TPieSeries"};
 constexpr std::string_view kBevelNames[] = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
-constexpr std::string_view kMarksStyleNames[] = {"smsValue",        "smsPercent",     "smsLabel",
+constexpr std::string_view kMarksStyleNames[kChartMarksStyleCount] = {"smsValue",        "smsPercent",     "smsLabel",
                                                  "smsLabelPercent", "smsLabelValue",  "smsLegend",
                                                  "smsPercentTotal", "smsLabelPercentTotal", "smsXValue",
                                                  "smsXY"};
@@ -38,12 +38,9 @@ void WriteColor(TComponentStreamWriter& w, std::string_view prop, std::int32_t c
 void WriteSeries(TComponentStreamWriter& w, const TChartSeries& s) {
     w.BeginComponent(kSeriesClassNames[static_cast<int>(s.Class)], "");
     if (s.ColorEachPoint) w.WriteBoolean("ColorEachPoint", true);
-    if (s.MarksStyle != 0) {
-        if (s.MarksStyle > 0 && s.MarksStyle < static_cast<int>(std::size(kMarksStyleNames)))
-            w.WriteIdent("Marks.Style", kMarksStyleNames[s.MarksStyle]);
-        else
-            w.WriteInteger("Marks.Style", s.MarksStyle);
-    }
+    // The stream names a style; one outside the list is left at the default.
+    if (s.MarksStyle > 0 && s.MarksStyle < kChartMarksStyleCount)
+        w.WriteIdent("Marks.Style", kMarksStyleNames[s.MarksStyle]);
     w.WriteBoolean("Marks.Visible", s.MarksVisible);
     w.EndProperties();
     w.EndComponent();

@@ -22,6 +22,9 @@ struct TChartSeries {
     int MarksStyle = 0;
 };
 
+// How many marks styles the chart library knows; a chart naming another one does not load.
+inline constexpr int kChartMarksStyleCount = 10;
+
 struct TChart {
     static constexpr std::int32_t kBtnFace = static_cast<std::int32_t>(0xFF00000F);
 

@@ -301,6 +301,23 @@ TEST_F(AddInViewsTest, ChartTypeBeyondPieGetsALineSeries) {
     EXPECT_TRUE(HasNote(EntryOf("TfrChartView"), "chart type 9"));
 }
 
+// The chart library refuses a chart naming a marks style it lacks.
+TEST_F(AddInViewsTest, MarksStyleOutsideTheListKeepsTheDefault) {
+    for (const std::uint8_t style : {std::uint8_t{9}, std::uint8_t{10}, std::uint8_t{200}}) {
+        SCOPED_TRACE(int{style});
+        Fr2Builder b = test::ReportStream(25);
+        ChartFields f;
+        f.MarksStyle = style;
+        WriteAddIn(b, "TfrChartView", View("Chart1"), Chart(f));
+        Convert(b);
+        const TChart& chart = Find<TfrxChartView>("Chart1").Chart();
+        ASSERT_EQ(chart.Series.size(), 1u);
+        const bool listed = style < 10;
+        EXPECT_EQ(chart.Series[0].MarksStyle, listed ? style : 0);
+        EXPECT_EQ(HasNote(EntryOf("TfrChartView"), "marks style"), !listed);
+    }
+}
+
 TEST_F(AddInViewsTest, ChartStoredAsAPictureIsPassedOverInOldStreams) {
     Fr2Builder b = test::ReportStream(23);
     const std::string picture = "\x01\x00\x00\x00 metafile bytes \xFF\x00"s;

@@ -41,7 +41,8 @@ TEST(ChartStream, ChartWithItsDefaultsHasNoProperties) {
     EXPECT_EQ(SaveChartToStream(TChart{}), "TPF0\x06TChart\x00\x00\x00"s);
 }
 
-TEST(ChartStream, ColoursWithoutANameAndUnlistedMarkStylesAreNumbers) {
+// A marks style outside the list would stop the chart from loading: it is left out.
+TEST(ChartStream, ColoursWithoutANameAreNumbersAndUnlistedMarkStylesAreLeftOut) {
     TChart chart;
     chart.Color = 0x123456;
     chart.Series.push_back({TChartSeriesClass::Bar, false, false, 42});
@@ -49,7 +50,6 @@ TEST(ChartStream, ColoursWithoutANameAndUnlistedMarkStylesAreNumbers) {
                                                                        "\x05" "Color\x04\x56\x34\x12\x00"
                                                                        "\x00"
                                                                        "\x0ATBarSeries\x00"
-                                                                       "\x0BMarks.Style\x02\x2A"
                                                                        "\x0DMarks.Visible\x08"
                                                                        "\x00\x00"
                                                                        "\x00"s));
