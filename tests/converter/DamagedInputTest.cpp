@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <new>
 #include <pugixml.hpp>
 #include <random>
@@ -17,27 +18,31 @@
 
 #include "converter/Convert.h"
 #include "converter/ConvertLog.h"
+#include "fr3model/CrossView.h"
 #include "fr3model/Report.h"
 #include "fr3xml/ReportSaving.h"
 #include "support/Corpus.h"
+#include "support/Fr2CrossRecord.h"
+#include "support/Fr2Records.h"
 #include "support/TestApplication.h"
 
 namespace frx {
 namespace {
 
-// Templates of every stream version, code page and record kind the corpus
-// has: add-in views, dialog pages with their controls, data components.
+// Templates of every stream version and code page in the corpus, holding
+// every record kind it has: pictures, lines, sub-reports, add-in views, dialog
+// pages with their controls, data components.
 constexpr std::array kTemplates = {
     std::string_view("CIT072020-Selsovet/StruBase.frf"),
     std::string_view("CIT072020-Selsovet/АктыРождений_ИменаДетей.frf"),
     std::string_view("CIT072020-Selsovet/ЗАГС браки по органам регистрации за период.frf"),
     std::string_view("CIT072020-Selsovet/Извещение о повт свид о браке.frf"),
-    std::string_view("aaa3d-bsklad/Untitled22.frf"),
+    std::string_view("aaa3d-bsklad/ценник_4.frf"),
     std::string_view("bravesoftdz-r3pos/frBarCodeRpt13.frf"),
     std::string_view("bravesoftdz-r3pos/frfCheckOrder_针孔（210※140）无金额.frf"),
     std::string_view("chandero-niif/frLibroBalance.frf"),
-    std::string_view("evrimulgen-fmas-ukraine/oper_jo2.frf"),
-    std::string_view("kadavris-ok-sklad/RepExpenses.frf"),
+    std::string_view("kadavris-ok-sklad/PriceList.frf"),
+    std::string_view("kadavris-ok-sklad/RepKAAll.frf"),
     std::string_view("kevinlexus-Fins/Strah.frf"),
     std::string_view("michalgw-amibook/rejzu.frf"),
     std::string_view("michalgw-amibook/rozlicp4.frf"),
@@ -45,10 +50,28 @@ constexpr std::array kTemplates = {
     std::string_view("molokovskikh-af_analitf/Awaited.frf"),
 };
 
-constexpr std::uint32_t kSeed = 20240607;
-// Mutants of each kind per template; FRF2FR3_DAMAGE_SWEEP=N runs N of each kind
-// on every corpus file instead, for a longer search.
-constexpr int kMutantsPerKind = 40;
+// FRF2FR3_DAMAGE_SWEEP=N searches longer: N mutants of each kind on every
+// corpus file, each named on stderr before it is converted, so that a crash
+// shows its culprit. FRF2FR3_DAMAGE_SEED=S draws other mutants.
+struct Settings {
+    std::uint32_t Seed = 20240607;
+    int MutantsPerKind = 60;
+    bool Sweep = false;
+};
+
+const Settings& Current() {
+    static const Settings settings = [] {
+        Settings s;
+        if (const char* n = std::getenv("FRF2FR3_DAMAGE_SWEEP")) {
+            s.Sweep = true;
+            s.MutantsPerKind = std::atoi(n);
+        }
+        if (const char* seed = std::getenv("FRF2FR3_DAMAGE_SEED"))
+            s.Seed = static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10));
+        return s;
+    }();
+    return settings;
+}
 
 struct Mutant {
     std::string What;
@@ -58,7 +81,7 @@ struct Mutant {
 class MutantMaker {
 public:
     MutantMaker(const std::vector<std::uint8_t>& original, std::uint32_t fileSeed)
-        : original_(original), rng_(kSeed + fileSeed) {}
+        : original_(original), rng_(Current().Seed + fileSeed) {}
 
     Mutant Truncated() {
         const std::size_t length = Below(original_.size());
@@ -109,6 +132,7 @@ private:
 
 // Converts like the batch does and checks what it leaves.
 void ExpectConvertsOrFails(const Mutant& m, int codePage) {
+    if (Current().Sweep) std::cerr << m.What << std::endl;
     ConvertLogList log;
     test::TestApplication app;
     ConvertOptions options;
@@ -136,20 +160,23 @@ void ExpectConvertsOrFails(const Mutant& m, int codePage) {
     EXPECT_STREQ(doc.document_element().name(), "TfrxReport") << m.What;
 }
 
-int SweepMutants() {
-    const char* value = std::getenv("FRF2FR3_DAMAGE_SWEEP");
-    return value ? std::atoi(value) : 0;
+void ExpectEveryMutantConvertsOrFails(const std::vector<std::uint8_t>& original, int codePage) {
+    MutantMaker make(original, static_cast<std::uint32_t>(original.size()));
+    for (int i = 0; i < Current().MutantsPerKind; ++i) {
+        ExpectConvertsOrFails(make.Truncated(), codePage);
+        ExpectConvertsOrFails(make.ByteFlipped(), codePage);
+        ExpectConvertsOrFails(make.FieldOverwritten(), codePage);
+        ExpectConvertsOrFails(make.BlocksSwapped(), codePage);
+    }
 }
 
 std::vector<test::CorpusFile> Templates() {
     std::vector<test::CorpusFile> chosen;
     for (const test::CorpusFile& f : test::CorpusFiles())
-        if (SweepMutants() > 0 || std::find(kTemplates.begin(), kTemplates.end(), f.Name) != kTemplates.end())
+        if (Current().Sweep || std::find(kTemplates.begin(), kTemplates.end(), f.Name) != kTemplates.end())
             chosen.push_back(f);
     return chosen;
 }
-
-class DamagedInput : public ::testing::TestWithParam<test::CorpusFile> {};
 
 TEST(DamagedInputSelection, EveryChosenTemplateIsInTheCorpus) {
     const std::vector<test::CorpusFile> all = test::CorpusFiles();
@@ -158,19 +185,13 @@ TEST(DamagedInputSelection, EveryChosenTemplateIsInTheCorpus) {
         EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const auto& f) { return f.Name == name; })) << name;
 }
 
+class DamagedInput : public ::testing::TestWithParam<test::CorpusFile> {};
+
 TEST_P(DamagedInput, ConvertsToWellFormedXmlOrFailsWithAnError) {
     const test::CorpusFile& file = GetParam();
     const std::vector<std::uint8_t> original = test::ReadBytes(file.Path);
     ASSERT_GE(original.size(), 8u) << file.Name;
-
-    const int perKind = SweepMutants() > 0 ? SweepMutants() : kMutantsPerKind;
-    MutantMaker make(original, static_cast<std::uint32_t>(original.size()));
-    for (int i = 0; i < perKind; ++i) {
-        ExpectConvertsOrFails(make.Truncated(), file.CodePage);
-        ExpectConvertsOrFails(make.ByteFlipped(), file.CodePage);
-        ExpectConvertsOrFails(make.FieldOverwritten(), file.CodePage);
-        ExpectConvertsOrFails(make.BlocksSwapped(), file.CodePage);
-    }
+    ExpectEveryMutantConvertsOrFails(original, file.CodePage);
 }
 
 std::string TestName(const ::testing::TestParamInfo<test::CorpusFile>& info) {
@@ -179,6 +200,41 @@ std::string TestName(const ::testing::TestParamInfo<test::CorpusFile>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, DamagedInput, ::testing::ValuesIn(Templates()), TestName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DamagedInput);
+
+// What the corpus lacks: cross-tabs with their design memos, and the
+// zero-terminated strings of the oldest versions.
+test::Fr2Builder CrossTabTemplate(int version) {
+    test::Fr2Builder b = test::ReportStream(version);
+    test::CrossFields cross = test::Cross({"Sales", "Region+;City", "Year;Month", "Amount+max;Qty+count"});
+    cross.ShowGrandTotal = true;
+    test::WriteCross(b, cross);
+    for (const char* design : {"CellMemoCross1", "RowHeaderMemoCross1", "GrandColumnTotalMemoCross1"}) {
+        test::ViewRecordFields memo;
+        memo.Name = design;
+        memo.Y = 400;
+        memo.Width = 60;
+        memo.Height = 18;
+        memo.Memo = {"[Amount]", "\xD1\xF3\xEC\xEC\xE0"};
+        const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
+        test::WriteViewRecord(b, memo);
+        test::WriteMemoBody(b);
+        test::EndObjectRecord(b, nextAt);
+    }
+    return b;
+}
+
+class DamagedCrossTab : public ::testing::TestWithParam<int> {};
+
+TEST_P(DamagedCrossTab, ConvertsToWellFormedXmlOrFailsWithAnError) {
+    const std::vector<std::uint8_t> original = CrossTabTemplate(GetParam()).Data();
+    TfrxReport report;
+    ConvertFR2Report(report, original, {});
+    const auto objects = report.AllObjects();
+    ASSERT_TRUE(std::any_of(objects.begin(), objects.end(), [](auto* c) { return frxCast<TfrxDBCrossView>(c); }));
+    ExpectEveryMutantConvertsOrFails(original, 1251);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, DamagedCrossTab, ::testing::Values(21, 22, 23, 24, 25));
 
 }  // namespace
 }  // namespace frx
