@@ -1,5 +1,6 @@
 #include "fr3model/Font.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "fr3model/PropTable.h"
@@ -28,10 +29,12 @@ const ClassInfo& TFont::StaticClassInfo() {
 }
 
 int MulDiv(int a, int b, int c) {
-    long long num = static_cast<long long>(a) * b;
-    long long q = std::llabs(num) * 2 / std::llabs(c);
-    long long r = (q + 1) / 2;
-    return static_cast<int>(((num < 0) != (c < 0)) ? -r : r);
+    if (c == 0) return -1;
+    const long long num = static_cast<long long>(a) * b;
+    const long long q = std::llabs(num) * 2 / std::llabs(static_cast<long long>(c));
+    const long long r = (q + 1) / 2;
+    const long long result = ((num < 0) != (c < 0)) ? -r : r;
+    return result < INT_MIN || result > INT_MAX ? -1 : static_cast<int>(result);
 }
 
 TFont::TFont() = default;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,21 @@ TEST_F(MemoReaderTest, StoredCharsetCountsFromVersion23) {
         MemoFields m = Memo("Chinese");
         m.Body.Charset = 0x0186;  // 134 in the low byte
         EXPECT_EQ(ConvertOne(version, m).Font().Charset(), version == 22 ? 1 : 134);
+    }
+}
+
+// A height that does not fit an int becomes 1, as the Windows font arithmetic
+// gives it, so that a damaged size leaves no arithmetic overflow behind.
+TEST_F(MemoReaderTest, FontSizeTakesItsHeightAtNinetySixPixelsPerInch) {
+    struct Case {
+        std::int32_t Size;
+        int Height;
+    };
+    for (const Case& k : {Case{10, -13}, Case{-10, 13}, Case{INT32_MAX, 1}, Case{INT32_MIN, 1}}) {
+        SCOPED_TRACE(k.Size);
+        MemoFields m = Memo("Sized");
+        m.Body.FontSize = k.Size;
+        EXPECT_EQ(ConvertOne(25, m).Font().Height(), k.Height);
     }
 }
 
