@@ -71,6 +71,20 @@ TEST_F(MemoReaderTest, PageMarginsShiftObjectsInEveryVersion) {
     }
 }
 
+// The largest stored margins, 596523235 mm, shift by 2254577462 pixels: more
+// than an int holds, and added to the extreme coordinates without overflow.
+TEST_F(MemoReaderTest, LargestMarginsAndCoordinatesShiftWithoutOverflow) {
+    Fr2Builder b = test::ReportStream(25, {INT32_MAX, INT32_MAX, 0, 0});
+    MemoFields m = Memo("Far");
+    m.View.X = INT32_MIN;
+    m.View.Y = INT32_MAX;
+    WriteMemo(b, m);
+    Convert(b);
+    TfrxMemoView& memo = Only<TfrxMemoView>();
+    EXPECT_EQ(memo.Left(), -4402061110.0);
+    EXPECT_EQ(memo.Top(), -107093815.0);
+}
+
 TEST_F(MemoReaderTest, AlignmentBitsGiveAlignmentAndRotation) {
     struct Case {
         std::int32_t Alignment;
