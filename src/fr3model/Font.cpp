@@ -1,6 +1,7 @@
 #include "fr3model/Font.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "fr3model/PropTable.h"
@@ -82,7 +83,11 @@ void TFont::SetHeight(int v) { FHeight = v; Changed(); }
 void TFont::SetName(std::string v) { FName = std::move(v); Changed(); }
 void TFont::SetOrientation(int v) { FOrientation = v; Changed(); }
 void TFont::SetPitch(TFontPitch v) { FPitch = v; Changed(); }
-void TFont::SetSize(int points) { FHeight = -MulDiv(points, kPixelsPerInch, 72); Changed(); }
+void TFont::SetSize(int points) {
+    // A height of INT_MIN negates to itself, as in 32-bit arithmetic.
+    FHeight = static_cast<int>(-static_cast<std::int64_t>(MulDiv(points, kPixelsPerInch, 72)));
+    Changed();
+}
 void TFont::SetStyle(int v) { FStyle = v & 0xF; Changed(); }
 void TFont::SetQuality(TFontQuality v) { FQuality = v; Changed(); }
 

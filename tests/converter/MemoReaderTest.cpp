@@ -149,7 +149,11 @@ TEST_F(MemoReaderTest, FontSizeTakesItsHeightAtNinetySixPixelsPerInch) {
         std::int32_t Size;
         int Height;
     };
-    for (const Case& k : {Case{10, -13}, Case{-10, 13}, Case{INT32_MAX, 1}, Case{INT32_MIN, 1}}) {
+    const Case cases[] = {
+        {10, -13}, {-10, 13}, {INT32_MAX, 1}, {INT32_MIN, 1},
+        {-1610612736, INT32_MIN},  // the height INT32_MIN negated stays itself
+    };
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.Size);
         MemoFields m = Memo("Sized");
         m.Body.FontSize = k.Size;
