@@ -130,11 +130,19 @@ private:
     std::mt19937 rng_;
 };
 
+// An application whose data set the cross-tab templates name, so that damaged
+// names and fields also meet the look-ups into the application.
+void AddSalesData(test::TestApplication& app) {
+    TfrxComponent& form = app.AddForm("Form1");
+    app.AddWrapper("Sales", &app.AddTable(form, "Table1", {"Region", "City", "Year", "Month", "Amount", "Qty"}));
+}
+
 // Converts like the batch does and checks what it leaves.
 void ExpectConvertsOrFails(const Mutant& m, int codePage) {
     if (Current().Sweep) std::cerr << m.What << std::endl;
     ConvertLogList log;
     test::TestApplication app;
+    AddSalesData(app);
     ConvertOptions options;
     options.AnsiCodePage = codePage;
     options.Log = &log;
@@ -227,10 +235,16 @@ class DamagedCrossTab : public ::testing::TestWithParam<int> {};
 
 TEST_P(DamagedCrossTab, ConvertsToWellFormedXmlOrFailsWithAnError) {
     const std::vector<std::uint8_t> original = CrossTabTemplate(GetParam()).Data();
+    test::TestApplication app;
+    AddSalesData(app);
+    ConvertOptions options;
+    options.Globals = &app;
     TfrxReport report;
-    ConvertFR2Report(report, original, {});
+    ConvertFR2Report(report, original, options);
     const auto objects = report.AllObjects();
-    ASSERT_TRUE(std::any_of(objects.begin(), objects.end(), [](auto* c) { return frxCast<TfrxDBCrossView>(c); }));
+    const auto cross = std::find_if(objects.begin(), objects.end(), [](auto* c) { return frxCast<TfrxDBCrossView>(c); });
+    ASSERT_NE(cross, objects.end());
+    EXPECT_NE(frxCast<TfrxDBCrossView>(*cross)->DataSet(), nullptr);
     ExpectEveryMutantConvertsOrFails(original, 1251);
 }
 
