@@ -36,8 +36,10 @@ public:
     const ConvertOptions& Options;
     int Version = 0;
     TfrxPage* Page = nullptr;
-    int OffsetX = 0;
-    int OffsetY = 0;
+    // Whole pixels, held as double: the margins of a damaged page record can
+    // give offsets no int holds.
+    double OffsetX = 0;
+    double OffsetY = 0;
     std::vector<TfrxFixupItem> Fixups;
     // The common fields of the record being read (its script also for pages).
     TFR2ViewRecord View;

@@ -58,8 +58,8 @@ void SelectPage(TfrxConvertState& state, int index) {
     state.Page = page;
     state.OffsetX = state.OffsetY = 0;
     if (auto* reportPage = frxCast<TfrxReportPage>(page)) {
-        state.OffsetX = static_cast<int>(std::nearbyint(-reportPage->LeftMargin * kPixelsPerMm));
-        state.OffsetY = static_cast<int>(std::nearbyint(-reportPage->TopMargin * kPixelsPerMm));
+        state.OffsetX = std::nearbyint(-reportPage->LeftMargin * kPixelsPerMm);
+        state.OffsetY = std::nearbyint(-reportPage->TopMargin * kPixelsPerMm);
     }
 }
 

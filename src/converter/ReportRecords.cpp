@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "converter/ConvertState.h"
+#include "converter/Fr2Error.h"
 #include "converter/ObjectScript.h"
 #include "fr3model/FloatText.h"
 #include "fr3model/Page.h"
@@ -15,6 +16,9 @@ namespace frx {
 namespace {
 
 constexpr int kPageTypeVersion = 24;  // page type, name and dialog settings from here on
+// Each column gets a position of its own; no page holds more columns than this,
+// so a larger count comes from a damaged record.
+constexpr std::int32_t kMaxPageColumns = 1000;
 
 // FR2 margins are units of 5/18 mm; truncated toward zero.
 double MarginToMm(std::int32_t value) { return static_cast<double>(static_cast<std::int64_t>(value) * 5 / 18); }
@@ -81,6 +85,8 @@ void ReadPage(TfrxConvertState& state) {
     reportPage->PrintOnPreviousPage = s.ReadWord() != 0;
     s.ReadWord();  // UseMargins: not used
     const std::int32_t columns = s.ReadInt();
+    if (columns > kMaxPageColumns)
+        throw Fr2Error("damaged page record: " + std::to_string(columns) + " columns");
     LayOutColumns(*reportPage, columns, s.ReadInt());
 
     bool isDialog = false;

@@ -1,5 +1,7 @@
 #include "fr3model/Font.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "fr3model/PropTable.h"
@@ -28,10 +30,12 @@ const ClassInfo& TFont::StaticClassInfo() {
 }
 
 int MulDiv(int a, int b, int c) {
-    long long num = static_cast<long long>(a) * b;
-    long long q = std::llabs(num) * 2 / std::llabs(c);
-    long long r = (q + 1) / 2;
-    return static_cast<int>(((num < 0) != (c < 0)) ? -r : r);
+    if (c == 0) return -1;
+    const long long num = static_cast<long long>(a) * b;
+    const long long q = std::llabs(num) * 2 / std::llabs(static_cast<long long>(c));
+    const long long r = (q + 1) / 2;
+    const long long result = ((num < 0) != (c < 0)) ? -r : r;
+    return result < INT_MIN || result > INT_MAX ? -1 : static_cast<int>(result);
 }
 
 TFont::TFont() = default;
@@ -79,7 +83,11 @@ void TFont::SetHeight(int v) { FHeight = v; Changed(); }
 void TFont::SetName(std::string v) { FName = std::move(v); Changed(); }
 void TFont::SetOrientation(int v) { FOrientation = v; Changed(); }
 void TFont::SetPitch(TFontPitch v) { FPitch = v; Changed(); }
-void TFont::SetSize(int points) { FHeight = -MulDiv(points, kPixelsPerInch, 72); Changed(); }
+void TFont::SetSize(int points) {
+    // A height of INT_MIN negates to itself, as in 32-bit arithmetic.
+    FHeight = static_cast<int>(-static_cast<std::int64_t>(MulDiv(points, kPixelsPerInch, 72)));
+    Changed();
+}
 void TFont::SetStyle(int v) { FStyle = v & 0xF; Changed(); }
 void TFont::SetQuality(TFontQuality v) { FQuality = v; Changed(); }
 

@@ -60,7 +60,8 @@ private:
     TFontQuality FQuality = TFontQuality::fqDefault;
 };
 
-// Windows MulDiv: a * b / c rounded half away from zero.
+// Windows MulDiv: a * b / c rounded half away from zero; -1 when c is 0 or the
+// result does not fit an int.
 int MulDiv(int a, int b, int c);
 
 }  // namespace frx

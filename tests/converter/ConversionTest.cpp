@@ -370,6 +370,25 @@ TEST(Pages, ColumnsWithGap) {
     }
 }
 
+// Every column gets a position: a damaged count must not fill memory with them.
+TEST(Pages, ColumnCountNoPageCanHoldEndsTheConversion) {
+    for (std::int32_t columns : {1001, INT32_MAX}) {
+        Fr2Builder b = Header(25);
+        PageRecord p;
+        p.Columns = columns;
+        AddPage(b, p);
+        EXPECT_EQ(ConvertError(b), "damaged page record: " + std::to_string(columns) + " columns");
+    }
+    Fr2Builder b = Header(25);
+    PageRecord p;
+    p.Columns = 1000;
+    AddPage(b, p);
+    Converted c = Convert(b);
+    auto* page = frxCast<TfrxReportPage>(c.Report->Pages(0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->ColumnPositions.Count(), 1000u);
+}
+
 TEST(Pages, FieldsOfEveryVersionLayout) {
     for (int version : {21, 22, 23, 24, 25}) {
         SCOPED_TRACE(version);

@@ -5,54 +5,19 @@
 
 #include "fr3model/CrossView.h"
 #include "fr3model/Page.h"
+#include "support/Fr2CrossRecord.h"
 #include "support/Fr2Records.h"
 #include "support/RecordReaderTest.h"
 
 namespace frx {
 namespace {
 
+using test::Cross;
+using test::CrossFields;
 using test::Fr2Builder;
 using test::ViewRecordFields;
+using test::WriteCross;
 using Lines = std::vector<std::string>;
-
-// The cross-tab fields after the common view record; which are stored follows
-// the minor object version (View.LVersion).
-struct CrossFields {
-    ViewRecordFields View;
-    bool InternalFrame = false;
-    bool RepeatCaptions = false;
-    bool ShowHeader = true;
-    bool ShowGrandTotal = false;      // from minor version 1
-    std::int32_t DataWidth = 80;      // from 1
-    std::int32_t HeaderWidth = 50;    // from 1
-    std::string Dictionary = "D";     // from 2
-    std::int32_t MaxNameLen = 10;     // from 2
-    std::string DataCaption = "Sum";  // from 3
-};
-
-CrossFields Cross(Lines memo, std::uint8_t minor = 3) {
-    CrossFields f;
-    f.View.Name = "Cross1";
-    f.View.LVersion = minor;
-    f.View.X = 20;
-    f.View.Y = 30;
-    f.View.Width = 300;
-    f.View.Height = 100;
-    f.View.Memo = std::move(memo);
-    return f;
-}
-
-// Without `seekNext` the loop reads on where the reader stopped.
-void WriteCross(Fr2Builder& b, const CrossFields& f, bool seekNext = true) {
-    const std::size_t nextAt = test::BeginAddInRecord(b, "TfrCrossView", 0);
-    test::WriteViewRecord(b, f.View);
-    b.Byte(f.InternalFrame).Byte(f.RepeatCaptions).Byte(f.ShowHeader);
-    const int minor = b.Version() >= 24 ? f.View.LVersion : 0;  // older streams store no object version
-    if (minor >= 1) b.Byte(f.ShowGrandTotal).Int(f.DataWidth).Int(f.HeaderWidth);
-    if (minor >= 2) b.CountedString(f.Dictionary).Int(f.MaxNameLen);
-    if (minor >= 3) b.CountedString(f.DataCaption);
-    if (seekNext) test::EndObjectRecord(b, nextAt);
-}
 
 class CrossViewReaderTest : public test::RecordReaderTest {
 protected:

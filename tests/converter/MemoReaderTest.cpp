@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,20 @@ TEST_F(MemoReaderTest, PageMarginsShiftObjectsInEveryVersion) {
         EXPECT_EQ(memos[0]->Width(), 100);
         EXPECT_EQ(memos[0]->Height(), 18);
     }
+}
+
+// The largest stored margins, 596523235 mm, shift by 2254577462 pixels: more
+// than an int holds, and added to the extreme coordinates without overflow.
+TEST_F(MemoReaderTest, LargestMarginsAndCoordinatesShiftWithoutOverflow) {
+    Fr2Builder b = test::ReportStream(25, {INT32_MAX, INT32_MAX, 0, 0});
+    MemoFields m = Memo("Far");
+    m.View.X = INT32_MIN;
+    m.View.Y = INT32_MAX;
+    WriteMemo(b, m);
+    Convert(b);
+    TfrxMemoView& memo = Only<TfrxMemoView>();
+    EXPECT_EQ(memo.Left(), -4402061110.0);
+    EXPECT_EQ(memo.Top(), -107093815.0);
 }
 
 TEST_F(MemoReaderTest, AlignmentBitsGiveAlignmentAndRotation) {
@@ -168,6 +183,25 @@ TEST_F(MemoReaderTest, StoredCharsetCountsFromVersion23) {
         MemoFields m = Memo("Chinese");
         m.Body.Charset = 0x0186;  // 134 in the low byte
         EXPECT_EQ(ConvertOne(version, m).Font().Charset(), version == 22 ? 1 : 134);
+    }
+}
+
+// A height that does not fit an int becomes 1, as the Windows font arithmetic
+// gives it, so that a damaged size leaves no arithmetic overflow behind.
+TEST_F(MemoReaderTest, FontSizeTakesItsHeightAtNinetySixPixelsPerInch) {
+    struct Case {
+        std::int32_t Size;
+        int Height;
+    };
+    const Case cases[] = {
+        {10, -13}, {-10, 13}, {INT32_MAX, 1}, {INT32_MIN, 1},
+        {-1610612736, INT32_MIN},  // the height INT32_MIN negated stays itself
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Size);
+        MemoFields m = Memo("Sized");
+        m.Body.FontSize = k.Size;
+        EXPECT_EQ(ConvertOne(25, m).Font().Height(), k.Height);
     }
 }
 
