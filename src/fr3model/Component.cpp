@@ -1,7 +1,6 @@
 #include "fr3model/Component.h"
 
 #include <algorithm>
-#include <set>
 
 #include "fr3model/Errors.h"
 #include "fr3model/Page.h"
@@ -140,24 +139,44 @@ void TfrxComponent::SetName(std::string value) {
     FName = std::move(value);
 }
 
+namespace {
+
+// N when `name` is `base` followed by N in decimal (ignoring ASCII case), else 0.
+long GeneratedNumber(std::string_view name, std::string_view base) {
+    if (name.size() <= base.size() || name.size() - base.size() > 18) return 0;
+    if (!SameTextAscii(name.substr(0, base.size()), base)) return 0;
+    const std::string_view digits = name.substr(base.size());
+    if (digits.front() == '0') return 0;
+    long n = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+}  // namespace
+
 void TfrxComponent::CreateUniqueName() {
-    std::set<std::string> used;
+    // Only names of the form base + N can take a candidate, and the first free N
+    // is at most one more than the count of names: mark the ones taken. This keeps
+    // naming thousands of unnamed objects from costing a sorted copy of every name.
+    const std::string base = BaseName();
+    std::vector<TfrxComponent*> names;
     const TfrxComponent* scope = Report();
     if (!scope) scope = FParent;
-    if (scope)
-        for (TfrxComponent* c : scope->AllObjects()) used.insert(UpperAscii(c->FName));
+    if (scope) names = scope->AllObjects();
     // The Name setter also refuses the names of components the owner keeps
     // outside the tree; skipping them keeps this from failing.
-    if (FOwner)
-        for (TfrxComponent* c : FOwner->FOwned) used.insert(UpperAscii(c->FName));
-    const std::string base = BaseName();
-    for (long n = 1;; ++n) {
-        std::string candidate = base + std::to_string(n);
-        if (!used.contains(UpperAscii(candidate))) {
-            SetName(std::move(candidate));
-            return;
-        }
+    if (FOwner) names.insert(names.end(), FOwner->FOwned.begin(), FOwner->FOwned.end());
+    std::vector<bool> taken(names.size() + 2);
+    for (const TfrxComponent* c : names) {
+        const long n = GeneratedNumber(c->FName, base);
+        if (n > 0 && static_cast<std::size_t>(n) < taken.size()) taken[static_cast<std::size_t>(n)] = true;
     }
+    std::size_t n = 1;
+    while (taken[n]) ++n;
+    SetName(base + std::to_string(n));
 }
 
 void TfrxComponent::SetBounds(double left, double top, double width, double height) {

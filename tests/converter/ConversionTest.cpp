@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -435,6 +436,33 @@ TEST(Pages, OldPageGetsUniqueNameAndNoBin) {
     EXPECT_EQ(c.Report->Pages(0)->Name(), "Page1");
     EXPECT_EQ(c.Report->Pages(1)->Name(), "Page2");
     EXPECT_EQ(frxCast<TfrxReportPage>(c.Report->Pages(0))->Bin, -1);
+}
+
+// Streams below version 23 store no names, so every object asks for a generated
+// one; a large old template must still convert in moments, not minutes.
+TEST(Naming, ThousandsOfUnnamedObjectsGetTheirNamesQuickly) {
+    constexpr int kMemos = 6000;
+    Fr2Builder b = test::ReportStream(22);
+    for (int i = 0; i < kMemos; ++i) {
+        const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
+        test::ViewRecordFields view;
+        view.X = i % 700;
+        view.Y = i % 1000;
+        view.Width = 20;
+        view.Height = 10;
+        test::WriteViewRecord(b, view);
+        test::WriteMemoBody(b);
+        test::EndObjectRecord(b, nextAt);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Converted c = Convert(b);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const std::vector<TfrxComponent*> all = c.Report->Pages(0)->AllObjects();
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(kMemos));
+    EXPECT_EQ(all.front()->Name(), "Memo1");
+    EXPECT_EQ(all.back()->Name(), "Memo" + std::to_string(kMemos));
+    // Naming each object by copying and sorting every name took half a minute here.
+    EXPECT_LT(elapsed, std::chrono::seconds(5));
 }
 
 TEST(Pages, DialogPageKeepsItsNameAndWindowSettings) {

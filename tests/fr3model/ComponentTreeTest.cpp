@@ -41,6 +41,27 @@ TEST_F(Tree, UniqueNamesIgnoreCase) {
     EXPECT_EQ(page->Name(), "Page1");
 }
 
+// Only a name spelling the candidate itself takes it; the first gap is used.
+TEST_F(Tree, UniqueNameTakesTheFirstCandidateNoNameSpells) {
+    const struct {
+        std::vector<std::string> existing;
+        const char* expected;
+    } cases[] = {
+        {{"Probe01", "Probe1x", "XProbe1", "Probe", "Probe_1"}, "Probe1"},
+        {{"Probe1", "Probe3"}, "Probe2"},
+        {{"PROBE1", "probe2", "Probe4"}, "Probe3"},
+        {{"Probe2", "Probe1", "Probe99999999999999999999"}, "Probe3"},
+    };
+    for (const auto& c : cases) {
+        TfrxReport r;
+        auto* p = new TfrxReportPage(&r);
+        for (const std::string& name : c.existing) (new TfrxProbeView(p))->SetName(name);
+        auto* fresh = new TfrxProbeView(p);
+        fresh->CreateUniqueName();
+        EXPECT_EQ(fresh->Name(), c.expected) << testing::PrintToString(c.existing);
+    }
+}
+
 TEST_F(Tree, DuplicateNameRaisesAndKeepsOldName) {
     auto* a = new TfrxProbeView(page);
     a->SetName("MEMO1");
