@@ -4,6 +4,7 @@
 #include "cli/RecordLogText.h"
 #include "converter/Convert.h"
 #include "converter/ConvertLog.h"
+#include "converter/PassLog.h"
 #include "fr3model/Report.h"
 
 namespace frx {
@@ -17,6 +18,8 @@ public:
     explicit PrintingLog(std::ostream& out) : FOut(out) {}
     void Record(const RecordLogEntry& entry) override {
         PrintRecord(FOut, entry);
+        // The passes' notes follow the records; they are not one.
+        if (entry.Type == kPassesLogType) return;
         ++FRecords;
         if (entry.Result == RecordLogEntry::Outcome::Error) ++FErrors;
         if (entry.Result == RecordLogEntry::Outcome::Skipped) ++FSkipped;

@@ -1,5 +1,6 @@
 #include "cli/RecordLogText.h"
 
+#include "converter/PassLog.h"
 #include "fr3model/FloatText.h"
 
 namespace frx {
@@ -8,6 +9,7 @@ namespace {
 
 std::string TypeName(int type) {
     switch (type) {
+        case kPassesLogType: return "after reading: passes over the report";
         case 0: return "memo";
         case 1: return "picture";
         case 2: return "band";

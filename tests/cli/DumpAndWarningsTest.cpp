@@ -7,6 +7,7 @@
 #include "cli/CliProcess.h"
 #include "cli/TempFolder.h"
 #include "support/Fr2Builder.h"
+#include "support/Fr2Records.h"
 
 namespace frx {
 namespace {
@@ -44,6 +45,29 @@ TEST(CliDump, ListsEveryRecordWithItsOutcome) {
     EXPECT_NE(result.out.find("add-in TfrNoSuchView  page 0  skipped: no reader for this record"), std::string::npos)
         << result.out;
     EXPECT_NE(result.out.find("3 records, 1 skipped, 1 with errors\n"), std::string::npos) << result.out;
+}
+
+// What the passes noted comes after the records, under its own heading, and is not
+// counted as a record.
+TEST(CliDump, PassNotesFollowTheRecords) {
+    Fr2Builder b = test::ReportStream(25);
+    const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
+    test::ViewRecordFields memo;
+    memo.Name = "Loose";
+    memo.Width = 50;
+    memo.Height = 10;
+    test::WriteViewRecord(b, memo);
+    test::WriteMemoBody(b);
+    test::EndObjectRecord(b, nextAt);
+    const auto data = b.Data();
+    TempFolder temp;
+    const fs::path source = temp.Write("loose.frf", std::string(data.begin(), data.end()));
+    const auto result = RunCli({"dump", source.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("  after reading: passes over the report\n    note: Loose lies outside every band"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\n2 records, 0 skipped, 0 with errors\n"), std::string::npos) << result.out;
 }
 
 TEST(CliDump, NeedsExactlyOneFile) {
