@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include "converter/Convert.h"
 #include "converter/ConvertLog.h"
+#include "converter/PassLog.h"
 #include "fr3model/Report.h"
 #include "fr3model/TextUtil.h"
 #include "fr3xml/ReportSaving.h"
@@ -68,6 +71,12 @@ TEST_P(Corpus, ConvertsWithoutRecordErrorsToWellFormedXml) {
         EXPECT_NE(e.Result, RecordLogEntry::Outcome::Error)
             << file.Name << " record at " << e.Offset << " (type " << e.Type << " " << e.ClassName << "): " << e.Error;
     EXPECT_GT(report.PagesCount(), 0u);
+    // Reading went on to the trailing records instead of stopping part way.
+    const auto lastRecord = std::find_if(log.Entries.rbegin(), log.Entries.rend(),
+                                         [](const RecordLogEntry& e) { return e.Type != kPassesLogType; });
+    ASSERT_NE(lastRecord, log.Entries.rend()) << file.Name;
+    EXPECT_TRUE(lastRecord->Type == 252 || lastRecord->Type == 253 || lastRecord->Type == 254)
+        << file.Name << ": last record of type " << lastRecord->Type << " at " << lastRecord->Offset;
 
     const std::string xml = SaveReportToString(report);
     pugi::xml_document doc;
