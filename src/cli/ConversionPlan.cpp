@@ -49,6 +49,12 @@ void AddFolder(const fs::path& folder, std::vector<PlannedConversion>& plan) {
         plan.push_back(Failed(folder, "cannot list the folder: " + error.message()));
         return;
     }
+    // A folder named for conversion that holds nothing to convert is most likely the
+    // wrong folder: say so rather than report success.
+    if (found.empty()) {
+        plan.push_back(Failed(folder, "no .frf files in this folder (its subfolders are not searched)"));
+        return;
+    }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [name, planned] : found) plan.push_back(std::move(planned));
 }

@@ -105,15 +105,20 @@ TEST(ConversionPlanTest, PathsThatCannotBeConvertedFailAlone) {
     fs::create_directories(temp.Path() / "links");
     fs::create_symlink(temp.Path() / "gone.frf", temp.Path() / "links" / "dangling.frf");
 
-    const std::vector<PlannedConversion> plan = Plan({temp.Path() / "missing.frf", text, temp.Path() / "links", good});
+    temp.Write("empty/sub/deeper.frf", "x");
 
-    ASSERT_EQ(plan.size(), 4u);
+    const std::vector<PlannedConversion> plan =
+        Plan({temp.Path() / "missing.frf", text, temp.Path() / "links", good, temp.Path() / "empty"});
+
+    ASSERT_EQ(plan.size(), 5u);
     EXPECT_EQ(plan[0].Problem, "no such file or folder");
     EXPECT_EQ(plan[1].Problem, "not an .frf file");
     EXPECT_EQ(plan[2].Source, temp.Path() / "links" / "dangling.frf");
     EXPECT_EQ(plan[2].Problem, "no such file or folder");
     EXPECT_EQ(plan[3].Source, good);
     EXPECT_TRUE(plan[3].Problem.empty());
+    EXPECT_EQ(plan[4].Source, temp.Path() / "empty");
+    EXPECT_EQ(plan[4].Problem, "no .frf files in this folder (its subfolders are not searched)");
 }
 
 }  // namespace
