@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "converter/ConvertState.h"
+#include "converter/NewView.h"
 #include "fr3model/CrossView.h"
-#include "fr3model/Page.h"
 #include "fr3model/TextUtil.h"
 
 namespace frx {
@@ -116,23 +116,20 @@ std::string CellFunctionName(std::string_view item) {
 
 void ReadCrossView(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
-    ReadViewRecord(state);
-    auto* cross = new TfrxDBCrossView(state.Page);
-    ApplyNameAndBounds(state, *cross);
-    ApplyViewAppearance(state, *cross);
+    auto& cross = ReadNewView<TfrxDBCrossView>(state);
 
-    cross->Border = ReadFlag(s);         // FR2 InternalFrame
-    cross->RepeatHeaders = ReadFlag(s);  // FR2 RepeatCaptions
-    cross->GapY = 1;
-    cross->SetVisible(true);
+    cross.Border = ReadFlag(s);         // FR2 InternalFrame
+    cross.RepeatHeaders = ReadFlag(s);  // FR2 RepeatCaptions
+    cross.GapY = 1;
+    cross.SetVisible(true);
     ReadFlag(s);  // ShowHeader: not used
 
     const int minor = state.View.LVersion;
     if (minor >= kGrandTotalVersion) {
         const bool grandTotal = ReadFlag(s);
-        cross->ShowColumnTotal = grandTotal;
-        cross->ShowRowTotal = grandTotal;
-        cross->MaxWidth = s.ReadInt();  // FR2 DataWidth
+        cross.ShowColumnTotal = grandTotal;
+        cross.ShowRowTotal = grandTotal;
+        cross.MaxWidth = s.ReadInt();  // FR2 DataWidth
         s.ReadInt();                    // HeaderWidth: not used
     }
     if (minor >= kDictionaryVersion) {
@@ -145,7 +142,7 @@ void ReadCrossView(TfrxConvertState& state) {
     if (raw.size() < kFieldLineCount) return;
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < kFieldLineCount; ++i) lines.push_back(s.Ansi().Decode(raw[i]));
-    ApplyFieldLines(state, *cross, lines);
+    ApplyFieldLines(state, cross, lines);
 }
 
 }  // namespace frx

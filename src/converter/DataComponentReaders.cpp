@@ -2,9 +2,9 @@
 
 #include "converter/ConvertState.h"
 #include "converter/FieldDefinitions.h"
+#include "converter/NewView.h"
 #include "converter/QueryParamsReader.h"
 #include "fr3model/Database.h"
-#include "fr3model/Page.h"
 #include "fr3model/Query.h"
 #include "fr3model/Report.h"
 #include "fr3model/Table.h"
@@ -20,14 +20,6 @@ constexpr double kOffPage = -1000;         // where converted data sets sit: the
 
 bool ReadFlag(Fr2Stream& s) { return s.ReadByte() != 0; }
 
-template <class T>
-T& CreateComponent(TfrxConvertState& state) {
-    ReadViewRecord(state);
-    auto* component = new T(state.Page);
-    ApplyNameAndBounds(state, *component);
-    return *component;
-}
-
 // Nothing connects while converting: the flag is only kept for the FR3 report.
 void ApplyConnected(TfrxConvertState& state, TfrxCustomDatabase& database, bool connected) {
     database.SetConnected(connected);
@@ -36,7 +28,7 @@ void ApplyConnected(TfrxConvertState& state, TfrxCustomDatabase& database, bool 
 
 template <class T>
 T& CreateDataSet(TfrxConvertState& state) {
-    T& dataSet = CreateComponent<T>(state);
+    T& dataSet = ReadNewComponent<T>(state);
     dataSet.SetBounds(kOffPage, kOffPage, 0, 0);
     return dataSet;
 }
@@ -95,7 +87,7 @@ void FinishQuery(TfrxConvertState& state, TfrxCustomQuery& query) {
 }  // namespace
 
 void ReadADODatabase(TfrxConvertState& state) {
-    auto& database = CreateComponent<TfrxADODatabase>(state);
+    auto& database = ReadNewComponent<TfrxADODatabase>(state);
     Fr2Stream& s = state.Stream;
     database.SetDatabaseName(s.ReadCountedString());
     database.SetLoginPrompt(ReadFlag(s));
@@ -103,7 +95,7 @@ void ReadADODatabase(TfrxConvertState& state) {
 }
 
 void ReadIBXDatabase(TfrxConvertState& state) {
-    auto& database = CreateComponent<TfrxIBXDatabase>(state);
+    auto& database = ReadNewComponent<TfrxIBXDatabase>(state);
     Fr2Stream& s = state.Stream;
     database.SetDatabaseName(s.ReadCountedString());
     database.SetLoginPrompt(ReadFlag(s));

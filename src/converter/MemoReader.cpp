@@ -3,8 +3,8 @@
 #include "converter/ConvertState.h"
 #include "converter/FontStyle.h"
 #include "converter/MemoText.h"
+#include "converter/NewView.h"
 #include "fr3model/Memo.h"
-#include "fr3model/Page.h"
 
 namespace frx {
 
@@ -61,33 +61,30 @@ TFR2MemoBody ReadMemoBody(TfrxConvertState& state) {
 }
 
 void ReadMemoView(TfrxConvertState& state) {
-    ReadViewRecord(state);
-    auto* memo = new TfrxMemoView(state.Page);
-    ApplyNameAndBounds(state, *memo);
-    ApplyViewAppearance(state, *memo);
+    auto& memo = ReadNewView<TfrxMemoView>(state);
 
     TFR2MemoBody body = ReadMemoBody(state);
-    TFont& font = memo->Font();
+    TFont& font = memo.Font();
     font.SetName(std::move(body.FontName));
     font.SetSize(body.FontSize);
     font.SetStyle(FR2StyleToFontStyles(body.FontStyle));
     font.SetColor(body.FontColor);
-    ApplyAlignment(*memo, body.Alignment);
+    ApplyAlignment(memo, body.Alignment);
     font.SetCharset(state.Version < kStoredCharsetVersion ? TFont::kDefaultCharset : body.Charset & 0xFF);
 
-    TfrxHighlight& highlight = memo->Highlight();
+    TfrxHighlight& highlight = memo.Highlight();
     highlight.Condition = std::move(body.HighlightStr);
     highlight.SetColor(body.HighlightFill);
     highlight.Font.SetColor(body.HighlightColor);
     highlight.Font.SetStyle(FR2StyleToFontStyles(body.HighlightStyle));
 
-    if (body.LineSpacing) memo->LineSpacing = *body.LineSpacing;
-    if (body.CharSpacing) memo->CharSpacing = *body.CharSpacing;
+    if (body.LineSpacing) memo.LineSpacing = *body.LineSpacing;
+    if (body.CharSpacing) memo.CharSpacing = *body.CharSpacing;
     unsigned flags = state.View.Flags;
     if (state.Version == 21) flags |= 2;  // every version-21 memo wraps words
-    ApplyFlags(*memo, flags);
-    ApplyDisplayFormat(state, *memo);
-    SetMemoTextFromFR2(state, *memo, state.View.MemoBytes);
+    ApplyFlags(memo, flags);
+    ApplyDisplayFormat(state, memo);
+    SetMemoTextFromFR2(state, memo, state.View.MemoBytes);
 }
 
 }  // namespace frx

@@ -6,15 +6,22 @@
 
 namespace frx {
 
-// Reads the common view record and creates a view of class TView on the state's
-// page with its name, bounds and appearance.
+// Reads the common view record and creates a component of class T on the
+// state's page with its name and bounds.
+template <class T>
+T& ReadNewComponent(TfrxConvertState& state) {
+    ReadViewRecord(state);
+    auto* component = new T(state.Page);
+    ApplyNameAndBounds(state, *component);
+    return *component;
+}
+
+// The same for a view, which also takes its appearance.
 template <class TView>
 TView& ReadNewView(TfrxConvertState& state) {
-    ReadViewRecord(state);
-    auto* view = new TView(state.Page);
-    ApplyNameAndBounds(state, *view);
-    ApplyViewAppearance(state, *view);
-    return *view;
+    TView& view = ReadNewComponent<TView>(state);
+    ApplyViewAppearance(state, view);
+    return view;
 }
 
 }  // namespace frx

@@ -4,7 +4,7 @@
 
 #include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
-#include "fr3model/Page.h"
+#include "converter/NewView.h"
 #include "fr3model/PictureView.h"
 #include "platform/Graphic.h"
 
@@ -67,22 +67,19 @@ std::string ReadImage(TfrxConvertState& state, TfrxPictureView& picture, int fr2
 
 void ReadPictureView(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
-    ReadViewRecord(state);
+    auto& picture = ReadNewView<TfrxPictureView>(state);
     const TFR2ViewRecord& v = state.View;
-    auto* picture = new TfrxPictureView(state.Page);
-    ApplyNameAndBounds(state, *picture);
-    ApplyViewAppearance(state, *picture);
 
     const int kind = s.ReadByte();
     if (v.ObjectVersion() > kBlobTypeObjectVersion) s.ReadByte();  // blob type: not used
     const std::int64_t end = s.ReadInt();
-    const std::string rejected = ReadImage(state, *picture, kind, end);
+    const std::string rejected = ReadImage(state, picture, kind, end);
 
     // Each option takes the bit's value, so a clear bit overrides the FR3 default.
-    picture->Stretched = (v.Flags & 1) != 0;
-    picture->Center = (v.Flags & 2) != 0;
-    picture->KeepAspectRatio = (v.Flags & 4) != 0;
-    if (auto line = FirstMemoLine(state)) picture->DataField = std::move(*line);
+    picture.Stretched = (v.Flags & 1) != 0;
+    picture.Center = (v.Flags & 2) != 0;
+    picture.KeepAspectRatio = (v.Flags & 4) != 0;
+    if (auto line = FirstMemoLine(state)) picture.DataField = std::move(*line);
     // Raised last: the picture keeps its options and data field without the image.
     if (!rejected.empty()) throw Fr2Error(rejected);
 }

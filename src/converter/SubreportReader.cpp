@@ -2,6 +2,7 @@
 
 #include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
+#include "converter/NewView.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
 #include "fr3model/Subreport.h"
@@ -9,9 +10,7 @@
 namespace frx {
 
 void ReadSubReportView(TfrxConvertState& state) {
-    ReadViewRecord(state);
-    auto* subreport = new TfrxSubreport(state.Page);
-    ApplyNameAndBounds(state, *subreport);
+    auto& subreport = ReadNewComponent<TfrxSubreport>(state);
 
     const std::int32_t index = state.Stream.ReadInt();
     const std::size_t pageCount = state.Report.PagesCount();
@@ -25,7 +24,7 @@ void ReadSubReportView(TfrxConvertState& state) {
         LogNote(state, "sub-report page " + std::to_string(index) + " is a dialog page: not linked");
         return;
     }
-    subreport->SetSubPage(reportPage);
+    subreport.SetSubPage(reportPage);
     if (reportPage->Name().empty()) {
         reportPage->CreateUniqueName();
         LogNote(state, "sub-report page " + std::to_string(index) + " named " + reportPage->Name());
