@@ -59,8 +59,8 @@ struct BarCodeRec {
 
 BarCodeRec ReadBarCodeRec(Fr2Stream& s) {
     BarCodeRec r;
-    r.CheckSum = s.ReadByte() != 0;
-    r.ShowText = s.ReadByte() != 0;
+    r.CheckSum = s.ReadBool();
+    r.ShowText = s.ReadBool();
     s.ReadByte();  // cCadr: not used
     r.BarType = s.ReadByte();
     r.Modul = s.ReadInt();

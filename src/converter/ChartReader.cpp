@@ -39,12 +39,12 @@ ChartData ReadChartData(Fr2Stream& s) {
         return d;
     }
     d.ChartType = s.ReadByte();
-    d.Dim3D = s.ReadByte() != 0;
+    d.Dim3D = s.ReadBool();
     s.ReadByte();  // IsSingle: not used
-    d.ShowLegend = s.ReadByte() != 0;
-    d.ShowAxis = s.ReadByte() != 0;
-    d.ShowMarks = s.ReadByte() != 0;
-    d.Colored = s.ReadByte() != 0;
+    d.ShowLegend = s.ReadBool();
+    d.ShowAxis = s.ReadBool();
+    d.ShowMarks = s.ReadBool();
+    d.Colored = s.ReadBool();
     d.MarksStyle = s.ReadByte();
     d.Top10Num = s.ReadInt();
     s.Skip(kReservedOptionBytes);

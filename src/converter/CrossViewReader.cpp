@@ -36,8 +36,6 @@ std::optional<TfrxCrossFunction> CellFunctionByName(std::string_view name) {
     return std::nullopt;
 }
 
-bool ReadFlag(Fr2Stream& s) { return s.ReadByte() != 0; }
-
 // FR3 keeps functions and sort orders for a fixed number of levels; items
 // beyond that have nowhere to go.
 std::vector<std::string> FieldItems(TfrxConvertState& state, const std::string& line, std::string_view what) {
@@ -118,15 +116,15 @@ void ReadCrossView(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
     auto& cross = ReadNewView<TfrxDBCrossView>(state);
 
-    cross.Border = ReadFlag(s);         // FR2 InternalFrame
-    cross.RepeatHeaders = ReadFlag(s);  // FR2 RepeatCaptions
+    cross.Border = s.ReadBool();         // FR2 InternalFrame
+    cross.RepeatHeaders = s.ReadBool();  // FR2 RepeatCaptions
     cross.GapY = 1;
     cross.SetVisible(true);
-    ReadFlag(s);  // ShowHeader: not used
+    s.ReadBool();  // ShowHeader: not used
 
     const int minor = state.View.LVersion;
     if (minor >= kGrandTotalVersion) {
-        const bool grandTotal = ReadFlag(s);
+        const bool grandTotal = s.ReadBool();
         cross.ShowColumnTotal = grandTotal;
         cross.ShowRowTotal = grandTotal;
         cross.MaxWidth = s.ReadInt();  // FR2 DataWidth

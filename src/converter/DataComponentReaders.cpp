@@ -18,8 +18,6 @@ constexpr int kDialectVersion = 20;        // IBX databases above this object ve
 constexpr int kSecondUnusedByteMinor = 1;  // ADO data sets above this minor version store a second unused byte
 constexpr double kOffPage = -1000;         // where converted data sets sit: they are not shown
 
-bool ReadFlag(Fr2Stream& s) { return s.ReadByte() != 0; }
-
 // Nothing connects while converting: the flag is only kept for the FR3 report.
 void ApplyConnected(TfrxConvertState& state, TfrxCustomDatabase& database, bool connected) {
     database.SetConnected(connected);
@@ -90,20 +88,20 @@ void ReadADODatabase(TfrxConvertState& state) {
     auto& database = ReadNewComponent<TfrxADODatabase>(state);
     Fr2Stream& s = state.Stream;
     database.SetDatabaseName(s.ReadCountedString());
-    database.SetLoginPrompt(ReadFlag(s));
-    ApplyConnected(state, database, ReadFlag(s));
+    database.SetLoginPrompt(s.ReadBool());
+    ApplyConnected(state, database, s.ReadBool());
 }
 
 void ReadIBXDatabase(TfrxConvertState& state) {
     auto& database = ReadNewComponent<TfrxIBXDatabase>(state);
     Fr2Stream& s = state.Stream;
     database.SetDatabaseName(s.ReadCountedString());
-    database.SetLoginPrompt(ReadFlag(s));
+    database.SetLoginPrompt(s.ReadBool());
     if (state.View.ObjectVersion() > kDialectVersion) database.SetSQLDialect(s.ReadInt());
     TStringList params;
     s.ReadCountedMemo(params);
     database.SetParams(std::move(params));
-    ApplyConnected(state, database, ReadFlag(s));
+    ApplyConnected(state, database, s.ReadBool());
 }
 
 void ReadADOTable(TfrxConvertState& state) {

@@ -25,8 +25,6 @@ constexpr int kComboStyleWithoutSimpleVersion = 20;
 constexpr int kModalResultOk = 1;
 constexpr int kModalResultCancel = 2;
 
-bool ReadFlag(Fr2Stream& s) { return s.ReadByte() != 0; }
-
 // An ordinal of an enumeration whose last value is `last`; anything beyond it
 // is no value of the enumeration and spoils the record.
 template <class E>
@@ -55,7 +53,7 @@ void ReadDialogControl(TfrxConvertState& state, TfrxDialogControl& control) {
     Fr2Stream& s = state.Stream;
     ApplyNameAndBounds(state, control);
     control.SetColor(s.ReadInt());
-    control.Enabled = ReadFlag(s);
+    control.Enabled = s.ReadBool();
     ReadFont(s, control.Font());
     WriteObjectScript(state, control, kOnClickHead);
 }
@@ -64,23 +62,23 @@ void ReadLabelControl(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
     auto& label = NewControl<TfrxLabelControl>(state);
     label.Alignment = ReadAlignment(s);
-    label.AutoSize = ReadFlag(s);
+    label.AutoSize = s.ReadBool();
     label.Caption = s.ReadCountedString();
-    label.WordWrap = ReadFlag(s);
+    label.WordWrap = s.ReadBool();
 }
 
 void ReadEditControl(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
     auto& edit = NewControl<TfrxEditControl>(state);
     edit.Text = s.ReadCountedString();
-    edit.ReadOnly = ReadFlag(s);
+    edit.ReadOnly = s.ReadBool();
 }
 
 void ReadMemoControl(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
     auto& memo = NewControl<TfrxMemoControl>(state);
     memo.SetText(s.ReadCountedString());
-    memo.ReadOnly = ReadFlag(s);
+    memo.ReadOnly = s.ReadBool();
 }
 
 void ReadButtonControl(TfrxConvertState& state) {
@@ -96,7 +94,7 @@ void ReadCheckBoxControl(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
     auto& box = NewControl<TfrxCheckBoxControl>(state);
     box.Alignment = ReadAlignment(s);
-    box.SetChecked(ReadFlag(s));
+    box.SetChecked(s.ReadBool());
     box.Caption = s.ReadCountedString();
 }
 
@@ -104,7 +102,7 @@ void ReadRadioButtonControl(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
     auto& button = NewControl<TfrxRadioButtonControl>(state);
     button.Alignment = ReadAlignment(s);
-    button.Checked = ReadFlag(s);
+    button.Checked = s.ReadBool();
     button.Caption = s.ReadCountedString();
 }
 

@@ -24,7 +24,7 @@ void SkipFieldDefinitions(TfrxConvertState& state) {
         if (flagged) {
             s.ReadByte();
             s.ReadCountedBytes();
-            const bool hasDetails = s.ReadByte() != 0;
+            const bool hasDetails = s.ReadBool();
             s.ReadWord();
             if (hasDetails) SkipCountedStrings(s, kDetailStrings);
         } else {

@@ -33,6 +33,8 @@ public:
     const CodePageDecoder& Ansi() const { return ansi_; }
 
     std::uint8_t ReadByte();
+    // A flag byte: any value but 0 is true.
+    bool ReadBool() { return ReadByte() != 0; }
     std::uint16_t ReadWord();
     std::int32_t ReadInt();
     double ReadDouble();

@@ -32,7 +32,7 @@ void LoadOleObject(Fr2Stream& s, TOleContainer& container) {
 void ReadOLEView(TfrxConvertState& state) {
     auto& ole = ReadNewView<TfrxOLEView>(state);
 
-    if (state.Stream.ReadByte() != 0) LoadOleObject(state.Stream, ole.OleContainer());
+    if (state.Stream.ReadBool()) LoadOleObject(state.Stream, ole.OleContainer());
     if (auto line = FirstMemoLine(state)) ole.DataField = std::move(*line);
 }
 

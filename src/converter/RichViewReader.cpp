@@ -26,7 +26,7 @@ std::string_view RtfGroup(std::string_view data, std::uint64_t at) {
 // also when the text cannot be used. An end before the text would read the
 // same bytes again, so the stream then stays where the text begins.
 void LoadRichText(Fr2Stream& s, TfrxRichView& rich) {
-    const bool present = s.ReadByte() != 0;
+    const bool present = s.ReadBool();
     const std::int32_t end = s.ReadInt();
     const std::uint64_t start = s.Position();
     if (end < 0 || static_cast<std::uint64_t>(end) < start)
