@@ -7,9 +7,8 @@
 namespace frx {
 
 std::string ConvertExpression(const NameScope& scope, std::string_view expression) {
-    std::string special = ConvertSpecialName(expression);
     std::string reference = ConvertFieldReference(scope, expression);
-    return reference != expression ? reference : special;
+    return reference != expression ? reference : ConvertSpecialName(expression);
 }
 
 namespace {
