@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "converter/ConvertState.h"
 #include "converter/Passes.h"
 #include "fr3model/Band.h"
@@ -13,8 +15,7 @@ namespace {
 // edge still belongs to it.
 constexpr double kEdgeTolerance = 0.0001;
 
-}  // namespace
-
+// One band against a snapshot of its page's objects. Vertical bands are left alone.
 void MoveObjectsIntoBand(TfrxBand& band, const std::vector<TfrxComponent*>& snapshot) {
     if (band.Vertical) return;
     while (!band.Objects().empty()) {
@@ -37,6 +38,8 @@ void MoveObjectsIntoBand(TfrxBand& band, const std::vector<TfrxComponent*>& snap
             stretcheable->StretchMode = TfrxStretchMode::smDontStretch;
     }
 }
+
+}  // namespace
 
 void MoveObjectsIntoBands(TfrxConvertState& state) {
     for (TfrxComponent* pageObject : std::vector<TfrxComponent*>(state.Report.Objects())) {

@@ -5,20 +5,15 @@
 // they raise end the conversion; names that resolve to nothing are no errors.
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace frx {
 
-class TfrxBand;
-class TfrxComponent;
 class TfrxConvertState;
 
 // Readers put every object straight on its page; FR3 wants each view inside
 // the band whose vertical extent holds its top, at a band-relative top. A view
 // held by several bands ends in the last; one outside all bands stays on the page.
 void MoveObjectsIntoBands(TfrxConvertState& state);
-// One band against a snapshot of its page's objects. Vertical bands are left alone.
-void MoveObjectsIntoBand(TfrxBand& band, const std::vector<TfrxComponent*>& snapshot);
 
 // Binds data bands to the FR3 data sets their DataSetName names (a data set of
 // the application, or a "DialogForm._" user name), and data-bound cross-tabs
