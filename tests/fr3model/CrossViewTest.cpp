@@ -8,15 +8,12 @@
 #include "fr3model/Report.h"
 #include "fr3xml/Serializer.h"
 #include "platform/PropertyWriter.h"
+#include "support/ImageFiles.h"
 
 namespace frx {
 namespace {
 
-std::string Le32(std::size_t v) {
-    std::string out;
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    return out;
-}
+using test::Le32;
 
 struct CrossViewTest : ::testing::Test {
     std::string Attrs(const TfrxPersistent& obj) const { return TfrxXMLSerializer(&report).ObjToXML(obj); }

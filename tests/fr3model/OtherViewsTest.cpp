@@ -19,6 +19,7 @@
 #include "fr3model/Subreport.h"
 #include "fr3xml/Serializer.h"
 #include "platform/PropertyWriter.h"
+#include "support/ImageFiles.h"
 #include "support/PublishedNames.h"
 
 namespace frx {
@@ -26,11 +27,7 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string Le32(std::size_t v) {
-    std::string out;
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    return out;
-}
+using test::Le32;
 
 constexpr const char* kOrigin = " Left=\"0\" Top=\"0\" Width=\"0\" Height=\"0\"";
 

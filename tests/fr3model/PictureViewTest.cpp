@@ -8,6 +8,7 @@
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
 #include "fr3xml/Serializer.h"
+#include "support/ImageFiles.h"
 
 namespace frx {
 namespace {
@@ -17,11 +18,7 @@ std::string Hex(std::string spaced) {
     return spaced;
 }
 
-std::string Le32(std::int32_t v) {
-    std::string out;
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    return out;
-}
+using test::Le32;
 
 struct PictureViewTest : ::testing::Test {
     std::string Attrs(const TfrxPersistent& obj) const { return TfrxXMLSerializer(&report).ObjToXML(obj); }

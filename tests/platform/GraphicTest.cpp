@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "support/ImageFiles.h"
+
 namespace frx {
 namespace {
 
-std::string Le16(std::int32_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
-std::string Le32(std::int32_t v) { return Le16(v) + Le16(v >> 16); }
+using test::Le16;
+using test::Le32;
 
 std::string BitmapHeader(std::int32_t width, std::int32_t height) {
     return "BM" + Le32(0) + Le32(0) + Le32(54) + Le32(40) + Le32(width) + Le32(height);
