@@ -51,14 +51,11 @@ TEST(CliDump, ListsEveryRecordWithItsOutcome) {
 // counted as a record.
 TEST(CliDump, PassNotesFollowTheRecords) {
     Fr2Builder b = test::ReportStream(25);
-    const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
     test::ViewRecordFields memo;
     memo.Name = "Loose";
     memo.Width = 50;
     memo.Height = 10;
-    test::WriteViewRecord(b, memo);
-    test::WriteMemoBody(b);
-    test::EndObjectRecord(b, nextAt);
+    test::WriteMemoRecord(b, memo);
     const auto data = b.Data();
     TempFolder temp;
     const fs::path source = temp.Write("loose.frf", std::string(data.begin(), data.end()));

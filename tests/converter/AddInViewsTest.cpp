@@ -51,10 +51,7 @@ void WriteAddIn(Fr2Builder& b, std::string_view className, const ViewRecordField
 // A memo named "After" with the text "after": read correctly only when the
 // record before it was consumed exactly.
 void WriteMemo(Fr2Builder& b, const ViewRecordFields& v = View("After", {"after"}, 300)) {
-    const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
-    test::WriteViewRecord(b, v);
-    test::WriteMemoBody(b);
-    test::EndObjectRecord(b, nextAt);
+    test::WriteMemoRecord(b, v);
 }
 
 class AddInViewsTest : public test::RecordReaderTest {

@@ -205,14 +205,11 @@ std::vector<const TfrxMemoView*> MemosOn(const TfrxPage& page) {
 }
 
 void AddMemo(Fr2Builder& b, std::uint8_t page, const std::string& name, std::int32_t x = 0, std::int32_t y = 0) {
-    const std::size_t nextAt = test::BeginObjectRecord(b, 0, page);
     test::ViewRecordFields v;
     v.Name = name;
     v.X = x;
     v.Y = y;
-    test::WriteViewRecord(b, v);
-    test::WriteMemoBody(b);
-    test::EndObjectRecord(b, nextAt);
+    test::WriteMemoRecord(b, v, {}, page);
 }
 
 TEST(RecordLoop, FramedMemoClassNameInAnyLetterCase) {
@@ -444,15 +441,12 @@ TEST(Naming, ThousandsOfUnnamedObjectsGetTheirNamesQuickly) {
     constexpr int kMemos = 6000;
     Fr2Builder b = test::ReportStream(22);
     for (int i = 0; i < kMemos; ++i) {
-        const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
         test::ViewRecordFields view;
         view.X = i % 700;
         view.Y = i % 1000;
         view.Width = 20;
         view.Height = 10;
-        test::WriteViewRecord(b, view);
-        test::WriteMemoBody(b);
-        test::EndObjectRecord(b, nextAt);
+        test::WriteMemoRecord(b, view);
     }
     const auto start = std::chrono::steady_clock::now();
     Converted c = Convert(b);
@@ -559,13 +553,10 @@ TEST(Pages, PageScriptsBecomeHandlers) {
 TEST(Pages, Version23PageGetsNoHandler) {
     Fr2Builder b = Header(23);
     AddPage(b, {});
-    const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
     test::ViewRecordFields v;
     v.Name = "Scripted";
     v.Script = {"Visible := False;"};
-    test::WriteViewRecord(b, v);
-    test::WriteMemoBody(b);
-    test::EndObjectRecord(b, nextAt);
+    test::WriteMemoRecord(b, v);
     PageRecord marked;
     marked.Script = std::vector<std::string>{};  // the size marker -1 only
     AddPage(b, marked);

@@ -187,10 +187,7 @@ TEST_F(CrossViewReaderTest, WritesTheMemosOfAConvertedCrossTab) {
     body.Alignment = 1;     // right
     body.HighlightFill = 0x00FFFF;
     body.HighlightCondition = "[Amount] > 100";
-    const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
-    test::WriteViewRecord(b, design);
-    test::WriteMemoBody(b, body);
-    test::EndObjectRecord(b, nextAt);
+    test::WriteMemoRecord(b, design, body);
     auto& cross = Convert(b);
 
     EXPECT_EQ(report.FindObject("CellMemoCross1"), nullptr);

@@ -223,10 +223,7 @@ test::Fr2Builder CrossTabTemplate(int version) {
         memo.Width = 60;
         memo.Height = 18;
         memo.Memo = {"[Amount]", "\xD1\xF3\xEC\xEC\xE0"};
-        const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
-        test::WriteViewRecord(b, memo);
-        test::WriteMemoBody(b);
-        test::EndObjectRecord(b, nextAt);
+        test::WriteMemoRecord(b, memo);
     }
     return b;
 }

@@ -32,12 +32,7 @@ MemoFields Memo(std::string name, std::vector<std::string> text = {}) {
 
 // Below version 24 the record loop goes on where the reader stopped, so these
 // streams also show that the reader consumes exactly its record.
-void WriteMemo(Fr2Builder& b, const MemoFields& m) {
-    const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
-    test::WriteViewRecord(b, m.View);
-    test::WriteMemoBody(b, m.Body);
-    test::EndObjectRecord(b, nextAt);
-}
+void WriteMemo(Fr2Builder& b, const MemoFields& m) { test::WriteMemoRecord(b, m.View, m.Body); }
 
 class MemoReaderTest : public test::RecordReaderTest {
 protected:

@@ -28,13 +28,10 @@ test::ViewRecordFields View(const std::string& name, std::int32_t x, std::int32_
 }
 
 void WriteMemo(Fr2Builder& b, const std::string& name, std::int32_t x, std::int32_t y, const std::string& text) {
-    const std::size_t nextAt = test::BeginObjectRecord(b, 0, 0);
     test::ViewRecordFields v = View(name, x, y, 80);
     v.Memo = {text};
     v.Script = {"Visible := True;"};
-    test::WriteViewRecord(b, v);
-    test::WriteMemoBody(b);
-    test::EndObjectRecord(b, nextAt);
+    test::WriteMemoRecord(b, v);
 }
 
 // A version-25 band record; the child band is linked after reading.

@@ -67,6 +67,13 @@ Fr2Builder StreamHeader(int version) {
     return b;
 }
 
+void WriteMemoRecord(Fr2Builder& b, const ViewRecordFields& v, const MemoBodyFields& m, std::uint8_t page) {
+    const std::size_t nextAt = BeginObjectRecord(b, 0, page);
+    WriteViewRecord(b, v);
+    WriteMemoBody(b, m);
+    EndObjectRecord(b, nextAt);
+}
+
 void WriteReportPage(Fr2Builder& b, const std::string& name, const PageMargins& margins) {
     WritePage(b, name, false, margins);
 }

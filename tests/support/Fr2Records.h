@@ -57,6 +57,9 @@ struct MemoBodyFields {
 
 void WriteMemoBody(Fr2Builder& b, const MemoBodyFields& m = {});
 
+// A whole memo record: framing, view record and memo body.
+void WriteMemoRecord(Fr2Builder& b, const ViewRecordFields& v, const MemoBodyFields& m = {}, std::uint8_t page = 0);
+
 // The record-type byte, the page index and, from version 24, a next-record
 // position to be patched by EndObjectRecord. Returns where that position is
 // (0 below version 24).
