@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/CliProcess.h"
-#include "cli/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace frx {
 namespace {

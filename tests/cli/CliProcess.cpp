@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "cli/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace frx::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace frx {
 namespace {

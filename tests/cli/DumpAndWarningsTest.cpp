@@ -5,9 +5,9 @@
 #include <string>
 
 #include "cli/CliProcess.h"
-#include "cli/TempFolder.h"
 #include "support/Fr2Builder.h"
 #include "support/Fr2Records.h"
+#include "support/TempFolder.h"
 
 namespace frx {
 namespace {

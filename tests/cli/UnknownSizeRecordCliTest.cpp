@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cli/CliProcess.h"
-#include "cli/TempFolder.h"
 #include "support/Fr2Records.h"
+#include "support/TempFolder.h"
 
 namespace frx {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "fr3model/Page.h"
 #include "fr3model/Query.h"
 #include "fr3model/Report.h"
 #include "fr3xml/ReportSaving.h"
 #include "fr3xml/Serializer.h"
+#include "support/TempFolder.h"
 #include "support/TestComponents.h"
 
 namespace frx {
@@ -255,18 +255,15 @@ TEST(ReportWriting, PreviewIsNeverNamedInTheFile) {
 
 TEST(ReportWriting, SavingToAFileWritesTheDocumentAndReportsAFailureWithThePath) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() /
-                         ("report-saving-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
+    const test::TempFolder temp;
+    const fs::path& dir = temp.Path();
     TfrxReport report(nullptr, [] { return kFixedNow; });
     report.ReportOptions.Password = "abc";
 
     const fs::path target = dir / "a.fr3";
     std::ofstream(target) << "old";
     SaveReportToFile(report, target);
-    std::ifstream in(target, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), SaveReportToString(report));
+    EXPECT_EQ(test::ReadFileBytes(target), SaveReportToString(report));
 
     const fs::path missing = dir / "missing" / "a.fr3";
     try {
@@ -276,7 +273,6 @@ TEST(ReportWriting, SavingToAFileWritesTheDocumentAndReportsAFailureWithThePath)
         EXPECT_EQ(std::string(e.what()).find("Cannot create file \"" + missing.string() + "\". "), 0u) << e.what();
     }
     EXPECT_EQ(report.ReportOptions.Password, "abc");
-    fs::remove_all(dir);
 }
 
 // A string list is its lines each followed by CR LF, less one final CR LF, and is

@@ -7,32 +7,28 @@
 #include <sys/stat.h>
 
 #include "platform/AtomicFile.h"
+#include "support/TempFolder.h"
 
 namespace frx {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadFileBytes;
 
 struct AtomicFile : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("atomic-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
-
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     std::size_t EntryCount() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
     }
+
+    test::TempFolder temp;
+    const fs::path& dir = temp.Path();
 };
 
 TEST_F(AtomicFile, WritesAndReplacesWholeContent) {
     const fs::path target = dir / "a.fr3";
     WriteFileAtomically(target, "first, longer content");
     WriteFileAtomically(target, std::string("second\0x", 8));
-    EXPECT_EQ(Read(target), std::string("second\0x", 8));
+    EXPECT_EQ(ReadFileBytes(target), std::string("second\0x", 8));
     EXPECT_EQ(EntryCount(), 1u);  // no temporary file left behind
 }
 
@@ -53,7 +49,7 @@ TEST_F(AtomicFile, FailedReplaceKeepsTheTargetAndLeavesNoTemporary) {
     fs::create_directory(target);  // cannot be replaced by a file
     std::ofstream(target / "keep") << "kept";
     EXPECT_THROW(WriteFileAtomically(target, "new"), std::runtime_error);
-    EXPECT_EQ(Read(target / "keep"), "kept");
+    EXPECT_EQ(ReadFileBytes(target / "keep"), "kept");
     EXPECT_EQ(EntryCount(), 1u);
 }
 
@@ -100,7 +96,7 @@ TEST_F(AtomicFile, FailedWriteKeepsTheTargetAndLeavesNoTemporary) {
 
     EXPECT_EQ(message.find("Cannot create file \"" + target.string() + "\". "), 0u) << message;
     EXPECT_NE(message.find("File too large"), std::string::npos) << message;
-    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(ReadFileBytes(target), "old");
     EXPECT_EQ(EntryCount(), 1u);
 }
 
@@ -112,7 +108,7 @@ TEST_F(AtomicFile, LongestFileNameIsSaved) {
     name += ".fr3";
     const fs::path target = dir / name;
     WriteFileAtomically(target, "content");
-    EXPECT_EQ(Read(target), "content");
+    EXPECT_EQ(ReadFileBytes(target), "content");
     EXPECT_EQ(EntryCount(), 1u);
 }
 

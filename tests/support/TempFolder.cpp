@@ -1,4 +1,4 @@
-#include "cli/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
