@@ -1,10 +1,7 @@
 // Throughput of converting and writing the real templates of the shared corpus.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +9,7 @@
 #include "fr3model/Report.h"
 #include "fr3xml/ReportSaving.h"
 #include "fr3xml/XmlEscape.h"
+#include "support/Corpus.h"
 
 namespace {
 
@@ -23,19 +21,8 @@ struct Template {
 const std::vector<Template>& Templates() {
     static const std::vector<Template> all = [] {
         std::vector<Template> out;
-        const std::filesystem::path dir = FRF2FR3_CORPUS_DIR;
-        std::ifstream tsv(dir / "SOURCES.tsv");
-        std::string line;
-        std::getline(tsv, line);
-        while (std::getline(tsv, line)) {
-            std::istringstream fields(line);
-            std::string name, version, codePage;
-            std::getline(fields, name, '\t');
-            std::getline(fields, version, '\t');
-            std::getline(fields, codePage, '\t');
-            std::ifstream in(dir / name, std::ios::binary);
-            out.push_back({{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, std::stoi(codePage)});
-        }
+        for (const frx::test::CorpusFile& f : frx::test::CorpusFiles())
+            out.push_back({frx::test::ReadBytes(f.Path), f.CodePage});
         return out;
     }();
     return all;
