@@ -1,6 +1,5 @@
 #include "fr3model/View.h"
 
-#include "fr3model/DataSet.h"
 #include "fr3model/PropTable.h"
 #include "fr3model/TextUtil.h"
 
@@ -43,18 +42,6 @@ const ClassInfo& TfrxView::StaticClassInfo() {
     };
     static const ClassInfo info("TfrxView", &TfrxReportComponent::StaticClassInfo(), props);
     return info;
-}
-
-void TfrxView::SetDataSet(TfrxDataSet* v) {
-    FDataSet = v;
-    FDataSetName = v ? v->UserName() : std::string();
-}
-
-std::string TfrxView::DataSetName() const { return FDataSet ? FDataSet->UserName() : FDataSetName; }
-
-void TfrxView::SetDataSetName(std::string v) {
-    FDataSet = frxFindDataSet(*this, FDataSet, v);
-    FDataSetName = std::move(v);
 }
 
 void TfrxView::SetURL(std::string v) {
