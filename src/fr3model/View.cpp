@@ -44,6 +44,15 @@ const ClassInfo& TfrxView::StaticClassInfo() {
     return info;
 }
 
+TBrushStyle TfrxView::BrushStyle() const {
+    if (const TfrxBrushFill* brush = FFill.Brush()) return brush->Style;
+    return TBrushStyle::bsClear;
+}
+
+void TfrxView::SetBrushStyle(TBrushStyle v) {
+    if (TfrxBrushFill* brush = FFill.Brush()) brush->Style = v;
+}
+
 void TfrxView::SetURL(std::string v) {
     if (v.empty()) return;
     // At most 255 characters after the marker, counted in UTF-16 units as the

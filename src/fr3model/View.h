@@ -60,6 +60,9 @@ public:
     void SetFill(const TfrxCustomFill& v) { FFill.SetFill(v); }
     TfrxFillHolder& FillHolder() { return FFill; }
     const TfrxFillHolder& FillHolder() const { return FFill; }
+    // The brush fill's style; bsClear for other fills, where setting does nothing.
+    TBrushStyle BrushStyle() const;
+    void SetBrushStyle(TBrushStyle v);
 
     TfrxDataSet* DataSet() const { return FDataSet.DataSet(); }
     void SetDataSet(TfrxDataSet* v) { FDataSet.SetDataSet(v); }
