@@ -1,9 +1,8 @@
 #include "fr3model/ChartView.h"
 
 #include "fr3model/Filer.h"
-#include "fr3model/Report.h"
 #include "fr3model/ViewRows.h"
-#include "fr3xml/Serializer.h"
+#include "fr3xml/CollectionWriter.h"
 
 namespace frx {
 
@@ -37,16 +36,8 @@ void TfrxChartView::DefineProperties(TFiler& filer) {
     filer.DefineBinaryProperty("Chart", true, [this](std::string& out) { out = SaveChartToStream(FChart); });
     filer.DefineProperty("ChartElevation", true,
                          [this](TBinaryPropertyWriter& w) { w.WriteInteger(FChart.Elevation); });
-    filer.DefineProperty("SeriesData", true, [this](TBinaryPropertyWriter& w) {
-        const TfrxXMLSerializer serializer(Report());
-        w.WriteListBegin();
-        for (const auto& item : FSeriesData) {
-            w.WriteListBegin();
-            w.WriteString(serializer.ObjToXML(*item));
-            w.WriteListEnd();
-        }
-        w.WriteListEnd();
-    });
+    filer.DefineProperty("SeriesData", true,
+                         [this](TBinaryPropertyWriter& w) { frxWriteCollectionData(FSeriesData, w, this); });
 }
 
 std::vector<TfrxPersistent*> TfrxChartView::ReferenceHolders() {

@@ -20,7 +20,7 @@ public:
     TfrxDataSet* DataSet() const { return FDataSet.DataSet(); }
     void SetDataSet(TfrxDBDataset* value);
     std::string DataSetName() const { return FDataSet.Name(); }
-    void SetDataSetName(std::string value) { FDataSet.SetName(*this, std::move(value)); }
+    void SetDataSetName(std::string value) { FDataSet.SetName(Report(), std::move(value)); }
 
     // The control keeps field names; these read and take the aliases the data
     // set of that name among the report's data sets in use gives them.

@@ -16,18 +16,6 @@ const ClassInfo& TfrxDataSetItem::StaticClassInfo() {
     return info;
 }
 
-void TfrxDataSetItem::SetDataSet(TfrxDataSet* value) {
-    FDataSet = value;
-    FDataSetName = value ? value->UserName() : std::string();
-}
-
-std::string TfrxDataSetItem::DataSetName() const { return FDataSet ? FDataSet->UserName() : FDataSetName; }
-
-void TfrxDataSetItem::SetDataSetName(std::string value) {
-    FDataSet = frxFindDataSet(FReport, FDataSet, value);
-    FDataSetName = std::move(value);
-}
-
 TfrxDataSetItem& TfrxReportDataSets::Add() { return Attach(TfrxCollection::Add()); }
 
 TfrxDataSetItem& TfrxReportDataSets::Add(TfrxDataSet* dataSet) {
@@ -46,7 +34,7 @@ TfrxDataSetItem* TfrxReportDataSets::Find(std::string_view dataSetName) {
 
 void TfrxReportDataSets::Remove(const TfrxComponent* dataSet) {
     for (std::size_t i = Count(); i-- > 0;)
-        if (static_cast<const TfrxComponent*>((*this)[i].FDataSet) == dataSet) Delete(i);
+        if (static_cast<const TfrxComponent*>((*this)[i].DataSet()) == dataSet) Delete(i);
 }
 
 }  // namespace frx

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "fr3model/Collection.h"
+#include "fr3model/DataSetLink.h"
 
 namespace frx {
 
@@ -15,20 +16,19 @@ class TfrxReportDataSets;
 class TfrxDataSetItem : public TfrxCollectionItem {
     FRX_CLASS_INFO
 public:
-    TfrxDataSet* DataSet() const { return FDataSet; }
+    TfrxDataSet* DataSet() const { return FDataSet.DataSet(); }
     // Also takes the data set's user name (empty for none).
-    void SetDataSet(TfrxDataSet* value);
+    void SetDataSet(TfrxDataSet* value) { FDataSet.SetDataSet(value); }
     // The data set's user name when there is a data set, else the stored name.
-    std::string DataSetName() const;
+    std::string DataSetName() const { return FDataSet.Name(); }
     // Looks the data set up by name for the list's report; an empty name clears
     // the reference, a name that matches nothing keeps it.
-    void SetDataSetName(std::string value);
+    void SetDataSetName(std::string value) { FDataSet.SetName(FReport, std::move(value)); }
 
 private:
     friend class TfrxReportDataSets;
     const TfrxReport* FReport = nullptr;  // the report whose list holds the entry
-    TfrxDataSet* FDataSet = nullptr;
-    std::string FDataSetName;
+    TfrxDataSetLink FDataSet;
 };
 
 // Entries made through the list belong to the list's report, which their

@@ -11,8 +11,8 @@ void TfrxDataSetLink::SetDataSet(TfrxDataSet* value) {
 
 std::string TfrxDataSetLink::Name() const { return FDataSet ? FDataSet->UserName() : FName; }
 
-void TfrxDataSetLink::SetName(const TfrxComponent& asking, std::string value) {
-    FDataSet = frxFindDataSet(asking, FDataSet, value);
+void TfrxDataSetLink::SetName(const TfrxReport* report, std::string value) {
+    FDataSet = frxFindDataSet(report, FDataSet, value);
     FName = std::move(value);
 }
 

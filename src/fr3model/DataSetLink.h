@@ -5,8 +5,8 @@
 
 namespace frx {
 
-class TfrxComponent;
 class TfrxDataSet;
+class TfrxReport;
 
 class TfrxDataSetLink {
 public:
@@ -16,9 +16,9 @@ public:
 
     // The data set's user name when there is a data set, else the stored name.
     std::string Name() const;
-    // Stores the name and looks the data set up for `asking`; when nothing
-    // matches, the earlier data set stays.
-    void SetName(const TfrxComponent& asking, std::string value);
+    // Stores the name and looks the data set up for a component of `report`
+    // (frxFindDataSet); when nothing matches, the earlier data set stays.
+    void SetName(const TfrxReport* report, std::string value);
 
 private:
     TfrxDataSet* FDataSet = nullptr;

@@ -21,25 +21,24 @@ std::optional<AliasLine> Split(std::string_view line) {
     return AliasLine{line.substr(0, eq), line.substr(eq + 1)};
 }
 
-const TStringList* AliasLines(const TfrxDataSet& dataSet) {
-    const auto* db = frxCast<TfrxCustomDBDataSet>(&dataSet);
-    return db ? &db->FieldAliases : nullptr;
+// The other side of the first alias line whose side `from` matches `text`;
+// `text` itself when none does.
+std::string Translate(const TfrxDataSet& dataSet, std::string_view text, std::string_view AliasLine::*from,
+                      std::string_view AliasLine::*to) {
+    if (const auto* db = frxCast<TfrxCustomDBDataSet>(&dataSet))
+        for (const std::string& line : db->FieldAliases.Lines)
+            if (const auto a = Split(line); a && SameTextAscii((*a).*from, text)) return std::string((*a).*to);
+    return std::string(text);
 }
 
 }  // namespace
 
 std::string frxFieldAlias(const TfrxDataSet& dataSet, std::string_view fieldName) {
-    if (const TStringList* lines = AliasLines(dataSet))
-        for (const std::string& line : lines->Lines)
-            if (const auto a = Split(line); a && SameTextAscii(a->Field, fieldName)) return std::string(a->Alias);
-    return std::string(fieldName);
+    return Translate(dataSet, fieldName, &AliasLine::Field, &AliasLine::Alias);
 }
 
 std::string frxFieldOfAlias(const TfrxDataSet& dataSet, std::string_view alias) {
-    if (const TStringList* lines = AliasLines(dataSet))
-        for (const std::string& line : lines->Lines)
-            if (const auto a = Split(line); a && SameTextAscii(a->Alias, alias)) return std::string(a->Field);
-    return std::string(alias);
+    return Translate(dataSet, alias, &AliasLine::Alias, &AliasLine::Field);
 }
 
 }  // namespace frx

@@ -1,8 +1,7 @@
 #include "fr3model/Memo.h"
 
-#include "fr3model/DataSet.h"
-#include "fr3model/PropTable.h"
 #include "fr3model/TextUtil.h"
+#include "fr3model/ViewRows.h"
 #include "fr3xml/AttributeReader.h"
 #include "fr3xml/CollectionWriter.h"
 #include "fr3xml/XmlItem.h"
@@ -22,7 +21,6 @@ bool HasContent(std::string_view s) {
 }  // namespace
 
 using C = TfrxComponent;
-using V = TfrxView;
 using M = TfrxCustomMemoView;
 
 const ClassInfo& TfrxCustomMemoView::StaticClassInfo() {
@@ -31,7 +29,7 @@ const ClassInfo& TfrxCustomMemoView::StaticClassInfo() {
         Bool<&M::LastParaBreak>("LastParaBreak", false),
         Int<&M::Cursor>("Cursor", 0),
         Str<&M::TagStr>("TagStr"),
-        Str<&V::URL, &V::SetURL>("URL", kStoredNever),
+        view_rows::URL,
     };
     static const ClassInfo info("TfrxCustomMemoView", &TfrxStretcheable::StaticClassInfo(), props);
     return info;
@@ -42,21 +40,21 @@ const ClassInfo& TfrxMemoView::StaticClassInfo() {
         Bool<&M::AutoWidth>("AutoWidth", false),
         Bool<&M::AllowExpressions>("AllowExpressions", true),
         Bool<&M::AllowHTMLTags>("AllowHTMLTags", false),
-        Enum<&M::BrushStyle, &M::SetBrushStyle>("BrushStyle", kBrushStyleInfo, {}, kStoredNever),
+        view_rows::BrushStyle,
         Float<&M::CharSpacing>("CharSpacing", StoredIf<&M::IsCharSpacingStored>()),
         Bool<&M::Clipped>("Clipped", true),
         Int<&M::Color, &M::SetColor>("Color", {}, kStoredNever),
-        Str<&V::DataField>("DataField"),
-        Ref<&V::DataSet, &V::SetDataSet>("DataSet"),
-        Str<&V::DataSetName, &V::SetDataSetName>("DataSetName"),
+        view_rows::DataField,
+        view_rows::DataSet,
+        view_rows::DataSetName,
         Nested<&M::DisplayFormat, &M::SetDisplayFormat>("DisplayFormat", StoredIf<&M::IsDisplayFormatStored>()),
         Str<&M::ExpressionDelimiters>("ExpressionDelimiters", StoredIf<&M::IsExpressionDelimitersStored>()),
         Ref<&M::FlowTo, &M::SetFlowTo>("FlowTo"),
         Nested<static_cast<const TFont& (C::*)() const>(&C::Font), &C::SetFont>("Font",
                                                                                  StoredIf<&C::IsFontStored>()),
-        Nested<static_cast<const TfrxFrame& (V::*)() const>(&V::Frame), &V::SetFrame>("Frame"),
-        Enum<&V::FillType, &V::SetFillType>("FillType", kFillTypeInfo, 0),
-        Nested<static_cast<const TfrxCustomFill& (V::*)() const>(&V::Fill), &V::SetFill>("Fill"),
+        view_rows::Frame,
+        view_rows::FillType,
+        view_rows::Fill,
         Float<&M::GapX>("GapX", StoredIf<&M::IsGapXStored>()),
         Float<&M::GapY>("GapY", StoredIf<&M::IsGapYStored>()),
         Enum<&M::HAlign>("HAlign", kHAlignInfo, 0),
@@ -86,15 +84,6 @@ const ClassInfo& TfrxMemoView::StaticClassInfo() {
 TfrxCustomMemoView::TfrxCustomMemoView(TfrxComponent* owner) : TfrxStretcheable(owner) {
     IncludeStyle(csHandlesNestedProperties);
     ExcludeStyle(csDefaultDiff);
-}
-
-TBrushStyle TfrxCustomMemoView::BrushStyle() const {
-    if (const TfrxBrushFill* brush = FillHolder().Brush()) return brush->Style;
-    return TBrushStyle::bsClear;
-}
-
-void TfrxCustomMemoView::SetBrushStyle(TBrushStyle v) {
-    if (TfrxBrushFill* brush = FillHolder().Brush()) brush->Style = v;
 }
 
 TfrxFormat& TfrxCustomMemoView::DisplayFormat() const {

@@ -47,9 +47,6 @@ public:
     bool Wysiwyg = true;
     TfrxVAlign VAlign = TfrxVAlign::vaTop;
 
-    // The brush fill's style; bsClear for other fills, where setting does nothing.
-    TBrushStyle BrushStyle() const;
-    void SetBrushStyle(TBrushStyle v);
     std::int32_t Color() const { return FillHolder().Color(); }
     void SetColor(std::int32_t v) { FillHolder().SetColor(v); }
 

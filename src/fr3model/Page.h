@@ -64,7 +64,7 @@ public:
     TfrxDataSet* DataSet() const { return FDataSet.DataSet(); }
     void SetDataSet(TfrxDataSet* value) { FDataSet.SetDataSet(value); }
     std::string DataSetName() const { return FDataSet.Name(); }
-    void SetDataSetName(std::string value) { FDataSet.SetName(*this, std::move(value)); }
+    void SetDataSetName(std::string value) { FDataSet.SetName(Report(), std::move(value)); }
 
     // The sub-report that prints this page; such a page is printed only through it.
     TfrxSubreport* Subreport() const { return FSubreport; }

@@ -1,16 +1,11 @@
 #include "fr3model/Picture.h"
 
-#include <cstdint>
-
 #include "fr3model/Filer.h"
+#include "platform/ByteOrder.h"
 
 namespace frx {
 
-namespace {
-void AppendLength32(std::string& out, std::size_t length) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
-}
-}  // namespace
+using byte_order::AppendU32;
 
 const ClassInfo& TfrxPicture::StaticClassInfo() {
     static const ClassInfo info("TPicture", nullptr, {});
@@ -33,8 +28,8 @@ std::string TGraphic::SaveData() const {
     std::string out;
     switch (Kind) {
         case TGraphicKind::Bitmap:
-        case TGraphicKind::JPEGImage: AppendLength32(out, Bytes.size()); break;
-        case TGraphicKind::Metafile: AppendLength32(out, Bytes.size() + 4); break;
+        case TGraphicKind::JPEGImage: AppendU32(out, Bytes.size()); break;
+        case TGraphicKind::Metafile: AppendU32(out, Bytes.size() + 4); break;
         case TGraphicKind::Icon: break;
     }
     out += Bytes;

@@ -5,9 +5,8 @@
 #include "fr3model/Database.h"
 #include "fr3model/Filer.h"
 #include "fr3model/PropTable.h"
-#include "fr3model/Report.h"
 #include "fr3model/SqlParams.h"
-#include "fr3xml/Serializer.h"
+#include "fr3xml/CollectionWriter.h"
 
 namespace frx {
 
@@ -51,19 +50,10 @@ void TfrxCustomQuery::RebuildParams() {
     FParams = rebuilt;
 }
 
-// Each parameter as a one-string list holding its attribute text.
 void TfrxCustomQuery::DefineProperties(TFiler& filer) {
     TfrxCustomDataset::DefineProperties(filer);
-    filer.DefineProperty("Parameters", true, [this](TBinaryPropertyWriter& w) {
-        const TfrxXMLSerializer serializer(Report());
-        w.WriteListBegin();
-        for (const auto& item : FParams) {
-            w.WriteListBegin();
-            w.WriteString(serializer.ObjToXML(*item));
-            w.WriteListEnd();
-        }
-        w.WriteListEnd();
-    });
+    filer.DefineProperty("Parameters", true,
+                         [this](TBinaryPropertyWriter& w) { frxWriteCollectionData(FParams, w, this); });
 }
 
 const ClassInfo& TfrxIBXQuery::StaticClassInfo() {

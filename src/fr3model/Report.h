@@ -41,7 +41,7 @@ public:
     TfrxDataSet* DataSet() const { return FDataSet.DataSet(); }
     void SetDataSet(TfrxDataSet* value) { FDataSet.SetDataSet(value); }
     std::string DataSetName() const { return FDataSet.Name(); }
-    void SetDataSetName(std::string value) { FDataSet.SetName(*this, std::move(value)); }
+    void SetDataSetName(std::string value) { FDataSet.SetName(Report(), std::move(value)); }
     bool DotMatrixReport = false;
     TfrxEngineOptions EngineOptions;
     std::string IniFile = "\\Software\\Veda Rudevod";

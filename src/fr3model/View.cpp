@@ -1,6 +1,5 @@
 #include "fr3model/View.h"
 
-#include "fr3model/DataSet.h"
 #include "fr3model/PropTable.h"
 #include "fr3model/TextUtil.h"
 
@@ -45,16 +44,13 @@ const ClassInfo& TfrxView::StaticClassInfo() {
     return info;
 }
 
-void TfrxView::SetDataSet(TfrxDataSet* v) {
-    FDataSet = v;
-    FDataSetName = v ? v->UserName() : std::string();
+TBrushStyle TfrxView::BrushStyle() const {
+    if (const TfrxBrushFill* brush = FFill.Brush()) return brush->Style;
+    return TBrushStyle::bsClear;
 }
 
-std::string TfrxView::DataSetName() const { return FDataSet ? FDataSet->UserName() : FDataSetName; }
-
-void TfrxView::SetDataSetName(std::string v) {
-    FDataSet = frxFindDataSet(*this, FDataSet, v);
-    FDataSetName = std::move(v);
+void TfrxView::SetBrushStyle(TBrushStyle v) {
+    if (TfrxBrushFill* brush = FFill.Brush()) brush->Style = v;
 }
 
 void TfrxView::SetURL(std::string v) {

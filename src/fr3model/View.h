@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fr3model/DataSetLink.h"
 #include "fr3model/Fill.h"
 #include "fr3model/Frame.h"
 #include "fr3model/Hyperlink.h"
@@ -59,11 +60,14 @@ public:
     void SetFill(const TfrxCustomFill& v) { FFill.SetFill(v); }
     TfrxFillHolder& FillHolder() { return FFill; }
     const TfrxFillHolder& FillHolder() const { return FFill; }
+    // The brush fill's style; bsClear for other fills, where setting does nothing.
+    TBrushStyle BrushStyle() const;
+    void SetBrushStyle(TBrushStyle v);
 
-    TfrxDataSet* DataSet() const { return FDataSet; }
-    void SetDataSet(TfrxDataSet* v);
-    std::string DataSetName() const;
-    void SetDataSetName(std::string v);
+    TfrxDataSet* DataSet() const { return FDataSet.DataSet(); }
+    void SetDataSet(TfrxDataSet* v) { FDataSet.SetDataSet(v); }
+    std::string DataSetName() const { return FDataSet.Name(); }
+    void SetDataSetName(std::string v) { FDataSet.SetName(Report(), std::move(v)); }
 
     // "@n" goes to page n, "#name" to an anchor, anything else to a URL.
     std::string URL() const { return {}; }
@@ -73,8 +77,7 @@ private:
     TfrxHyperlink FHyperlink;
     TfrxFrame FFrame;
     TfrxFillHolder FFill;
-    TfrxDataSet* FDataSet = nullptr;
-    std::string FDataSetName;
+    TfrxDataSetLink FDataSet;
 };
 
 class TfrxStretcheable : public TfrxView {

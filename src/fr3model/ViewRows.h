@@ -30,18 +30,8 @@ inline constexpr PropInfo FillColor{
     [](TfrxPersistent& o, const PropValue& v) {
         static_cast<V&>(o).FillHolder().SetColor(static_cast<std::int32_t>(v.AsInt()));
     }};
-
-// "BrushStyle": the brush fill's style, bsClear for other fills (where setting
-// does nothing); never written itself.
-inline constexpr PropInfo BrushStyle{
-    "BrushStyle", PropKind::Enum, &kBrushStyleInfo, {}, kStoredNever,
-    [](const TfrxPersistent& o) {
-        const TfrxBrushFill* brush = static_cast<const V&>(o).FillHolder().Brush();
-        return PropValue(static_cast<std::int64_t>(brush ? brush->Style : TBrushStyle::bsClear));
-    },
-    [](TfrxPersistent& o, const PropValue& v) {
-        if (TfrxBrushFill* brush = static_cast<V&>(o).FillHolder().Brush())
-            brush->Style = static_cast<TBrushStyle>(v.AsInt());
-    }};
+// "BrushStyle": never written itself.
+inline constexpr PropInfo BrushStyle =
+    Enum<&V::BrushStyle, &V::SetBrushStyle>("BrushStyle", kBrushStyleInfo, {}, kStoredNever);
 
 }  // namespace frx::view_rows

@@ -2,6 +2,7 @@
 
 #include "fr3model/Report.h"
 #include "fr3xml/Serializer.h"
+#include "platform/PropertyWriter.h"
 
 namespace frx {
 
@@ -12,6 +13,18 @@ void frxSaveCollection(const TfrxCollectionBase& collection, std::string_view na
     serializer.HandleNestedProperties = false;
     for (std::size_t i = 0; i < collection.Count(); ++i)
         list.Add("item").Text = serializer.ObjToXML(collection.ItemAt(i));
+}
+
+void frxWriteCollectionData(const TfrxCollectionBase& collection, TBinaryPropertyWriter& w,
+                            const TfrxComponent* owner) {
+    const TfrxXMLSerializer serializer(owner ? owner->Report() : nullptr);
+    w.WriteListBegin();
+    for (std::size_t i = 0; i < collection.Count(); ++i) {
+        w.WriteListBegin();
+        w.WriteString(serializer.ObjToXML(collection.ItemAt(i)));
+        w.WriteListEnd();
+    }
+    w.WriteListEnd();
 }
 
 }  // namespace frx

@@ -13,6 +13,7 @@ using byte_order::I16;
 using byte_order::I32;
 using byte_order::U16;
 using byte_order::U16BigEndian;
+using byte_order::U8;
 
 namespace {
 
@@ -48,7 +49,7 @@ std::optional<TGraphicSize> MetafileSize(std::string_view b) {
 std::optional<TGraphicSize> IconSize(std::string_view b) {
     if (b.size() < 8 || U16(b, 0) != 0 || U16(b, 2) != 1 || U16(b, 4) == 0) return std::nullopt;
     auto extent = [&b](std::size_t at) {  // 0 stands for 256
-        const int v = static_cast<unsigned char>(b[at]);
+        const int v = static_cast<int>(U8(b, at));
         return v == 0 ? 256 : v;
     };
     return TGraphicSize{extent(6), extent(7)};

@@ -1,12 +1,10 @@
 #include "platform/OleContainer.h"
 
+#include "platform/ByteOrder.h"
+
 namespace frx {
 
-namespace {
-void AppendU32(std::string& out, std::uint64_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-}  // namespace
+using byte_order::AppendU32;
 
 void TOleContainer::SetObject(std::uint32_t drawAspect, std::string storage) {
     FDrawAspect = drawAspect;
