@@ -32,7 +32,7 @@ TfrxChartView::TfrxChartView(TfrxComponent* owner) : TfrxView(owner) {
     FChart.Rotation = 0;
 }
 
-void TfrxChartView::DefineProperties(TFiler& filer) {
+void TfrxChartView::DefineProperties(TFiler& filer) const {
     filer.DefineBinaryProperty("Chart", true, [this](std::string& out) { out = SaveChartToStream(FChart); });
     filer.DefineProperty("ChartElevation", true,
                          [this](TBinaryPropertyWriter& w) { w.WriteInteger(FChart.Elevation); });

@@ -28,7 +28,7 @@ public:
 
     // "Chart" (the chart's component stream), "ChartElevation" and "SeriesData"
     // (per item a list holding its attribute text).
-    void DefineProperties(TFiler& filer) override;
+    void DefineProperties(TFiler& filer) const override;
     // The series items: a destroyed data set or data band leaves none of them
     // referring to it.
     std::vector<TfrxPersistent*> ReferenceHolders() override;

@@ -161,7 +161,7 @@ std::string TfrxCustomCrossView::SaveMemos() const {
     return doc.SaveToString();
 }
 
-void TfrxCustomCrossView::DefineProperties(TFiler& filer) {
+void TfrxCustomCrossView::DefineProperties(TFiler& filer) const {
     filer.DefineBinaryProperty("Memos", true, [this](std::string& out) { out = SaveMemos(); });
 }
 

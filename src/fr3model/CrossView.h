@@ -81,7 +81,7 @@ public:
     // The memos, cell functions and sort orders as an XML document with root
     // "cross", as the defined property "Memos" holds it.
     std::string SaveMemos() const;
-    void DefineProperties(TFiler& filer) override;
+    void DefineProperties(TFiler& filer) const override;
 
 private:
     void GrowMemoLists();

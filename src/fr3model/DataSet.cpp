@@ -47,7 +47,7 @@ TfrxDialogComponent::TfrxDialogComponent(TfrxComponent* owner) : TfrxReportCompo
 // so only the report's own references are visited.
 TfrxDialogComponent::~TfrxDialogComponent() { frxClearReferencesToDestroyed(*this); }
 
-void TfrxDialogComponent::DefineProperties(TFiler& filer) {
+void TfrxDialogComponent::DefineProperties(TFiler& filer) const {
     const bool underReport = Report() != nullptr;
     filer.DefineProperty("pLeft", underReport, [this](TBinaryPropertyWriter& w) {
         w.WriteInteger(static_cast<std::int64_t>(std::nearbyint(Left())));
@@ -70,7 +70,7 @@ const ClassInfo& TfrxDataSet::StaticClassInfo() {
     return info;
 }
 
-TfrxDataSet::TfrxDataSet(TfrxComponent* owner) : TfrxDialogComponent(owner), FOwningReport(Owner()) {
+TfrxDataSet::TfrxDataSet(TfrxComponent* owner) : TfrxDialogComponent(owner), FOwningReport(owner ? owner->Report() : nullptr) {
     DataSetRegistry& r = Registry();
     std::lock_guard guard(r.Lock);
     r.Items.push_back(this);

@@ -19,7 +19,7 @@ class TfrxDialogComponent : public TfrxReportComponent {
 public:
     explicit TfrxDialogComponent(TfrxComponent* owner);
     ~TfrxDialogComponent() override;
-    void DefineProperties(TFiler& filer) override;
+    void DefineProperties(TFiler& filer) const override;
 };
 
 enum class TfrxRangeBegin { rbFirst, rbCurrent };

@@ -46,7 +46,7 @@ void TfrxOLEView::SetStretched(bool value) {
     FContainer.SetObjectExtent({hundredthsMm(Width()), hundredthsMm(Height())});
 }
 
-void TfrxOLEView::DefineProperties(TFiler& filer) {
+void TfrxOLEView::DefineProperties(TFiler& filer) const {
     filer.DefineBinaryProperty("OLE", FContainer.HasObject(),
                                [this](std::string& out) { out = FContainer.SaveToBytes(); });
 }

@@ -27,7 +27,7 @@ public:
     const TOleContainer& OleContainer() const { return FContainer; }
 
     // "OLE": the container's saved object, only when it holds one.
-    void DefineProperties(TFiler& filer) override;
+    void DefineProperties(TFiler& filer) const override;
 
 private:
     bool FStretched = false;

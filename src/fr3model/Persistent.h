@@ -87,7 +87,7 @@ struct PropInfo {
 // property published again keeps its base place) and a factory for components.
 class ClassInfo {
 public:
-    using Factory = TfrxComponent* (*)(TfrxComponent* owner);
+    using Factory = TfrxComponent& (*)(TfrxComponent& parent);
 
     ClassInfo(std::string_view name, const ClassInfo* base, std::span<const PropInfo> own,
               Factory factory = nullptr);
@@ -115,7 +115,7 @@ public:
     virtual ~TfrxPersistent() = default;
     virtual const ClassInfo& GetClassInfo() const = 0;
     // Extra binary-encoded properties (written as PropData).
-    virtual void DefineProperties(TFiler&) {}
+    virtual void DefineProperties(TFiler&) const {}
 
     std::string_view ClassName() const { return GetClassInfo().Name(); }
     bool InheritsFrom(const ClassInfo& info) const { return GetClassInfo().InheritsFrom(info); }

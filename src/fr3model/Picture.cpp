@@ -58,7 +58,7 @@ void TfrxPicture::Changed() {
     if (OnChange) OnChange();
 }
 
-void TfrxPicture::DefineProperties(TFiler& filer) {
+void TfrxPicture::DefineProperties(TFiler& filer) const {
     filer.DefineBinaryProperty("Data", FGraphic.has_value(), [this](std::string& out) {
         const std::string_view name = FGraphic->ClassName();
         out.push_back(static_cast<char>(name.size()));

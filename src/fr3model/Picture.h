@@ -39,7 +39,7 @@ public:
     std::function<void()> OnChange;
 
     // "Data": the class name with one length byte, then the graphic's data.
-    void DefineProperties(TFiler& filer) override;
+    void DefineProperties(TFiler& filer) const override;
 
 private:
     void Changed();

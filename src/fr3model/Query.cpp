@@ -50,7 +50,7 @@ void TfrxCustomQuery::RebuildParams() {
     FParams = rebuilt;
 }
 
-void TfrxCustomQuery::DefineProperties(TFiler& filer) {
+void TfrxCustomQuery::DefineProperties(TFiler& filer) const {
     TfrxCustomDataset::DefineProperties(filer);
     filer.DefineProperty("Parameters", true,
                          [this](TBinaryPropertyWriter& w) { frxWriteCollectionData(FParams, w, this); });

@@ -31,7 +31,7 @@ const ClassInfo& TfrxRichView::StaticClassInfo() {
     return info;
 }
 
-void TfrxRichView::DefineProperties(TFiler& filer) {
+void TfrxRichView::DefineProperties(TFiler& filer) const {
     filer.DefineBinaryProperty("RichEdit", true, [this](std::string& out) { out = RichText; });
 }
 

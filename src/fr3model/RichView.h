@@ -28,7 +28,7 @@ public:
     bool IsExpressionDelimitersStored() const { return ExpressionDelimiters != "[,]"; }
 
     // "RichEdit": the RTF, written also when empty.
-    void DefineProperties(TFiler& filer) override;
+    void DefineProperties(TFiler& filer) const override;
 
 private:
     TfrxRichView* FFlowTo = nullptr;

@@ -48,22 +48,6 @@ private:
     TBinaryPropertyWriter FWriter;
 };
 
-// Sets a component's IsWriting flag for the time its attributes are built.
-class WritingScope {
-public:
-    explicit WritingScope(const TfrxPersistent& obj) : FComponent(frxCast<TfrxComponent>(&obj)) {
-        if (FComponent) FComponent->SetWriting(true);
-    }
-    ~WritingScope() {
-        if (FComponent) FComponent->SetWriting(false);
-    }
-    WritingScope(const WritingScope&) = delete;
-    WritingScope& operator=(const WritingScope&) = delete;
-
-private:
-    const TfrxComponent* FComponent;
-};
-
 }  // namespace
 
 std::string frxReferenceName(const TfrxComponent* root, const TfrxComponent* c) {
@@ -128,13 +112,12 @@ void TfrxXMLSerializer::AppendProperty(const TfrxPersistent& obj, const PropInfo
 
 void TfrxXMLSerializer::AppendPropData(const TfrxPersistent& obj, std::string_view prefix, std::string& out) const {
     PropDataFiler filer;
-    const_cast<TfrxPersistent&>(obj).DefineProperties(filer);
+    obj.DefineProperties(filer);
     if (filer.Bytes().empty()) return;
     AppendAttr(out, prefix, "PropData", frxStreamToHex(filer.Bytes()));
 }
 
 std::string TfrxXMLSerializer::ObjToXML(const TfrxPersistent& obj, std::string_view prefix) const {
-    WritingScope writing(obj);
     std::string out;
     for (const PropInfo* prop : obj.GetClassInfo().Props())
         if (prop->Stored.Holds(obj)) AppendProperty(obj, *prop, prefix, out);

@@ -340,9 +340,9 @@ TEST_F(PictureLineSubreportTest, SubreportNamesAPageThatHasNoName) {
     stream.SetVersion(25);
     TfrxConvertState state(report, stream, codePages, options);
     state.Version = 25;
-    auto* main = new TfrxReportPage(&report);
+    auto* main = &report.Add<TfrxReportPage>();
     main->SetName("Page1");
-    auto* unnamed = new TfrxReportPage(&report);
+    auto* unnamed = &report.Add<TfrxReportPage>();
     unnamed->LeftMargin = 20;
     state.Page = main;
 
