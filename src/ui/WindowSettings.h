@@ -1,0 +1,20 @@
+#pragma once
+// What the template windows remember between openings (size and zoom), and
+// how they report a failure.
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace frx::ui {
+
+// The remembered size, or `preferred`, never larger than the screen's free area.
+void RestoreWindowSize(QWidget* window, const QString& key, QSize preferred);
+void SaveWindowSize(const QWidget* window, const QString& key);
+double SavedZoom(const QString& key, double fallback);
+void SaveZoom(const QString& key, double zoom);
+
+// The application's general error message.
+void ShowError(QWidget* parent, const QString& message);
+
+}  // namespace frx::ui
