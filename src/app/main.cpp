@@ -1,5 +1,5 @@
-// frf2fr3-gui: the desktop application; "--render" draws templates to PNG
-// files without a display.
+// frf2fr3-gui: opens a template in its window; "--render" draws templates to
+// PNG files without a display.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ui/TemplateWindows.h"
 #include "ui/render/PageImages.h"
+#include "ui/render/ReportFile.h"
 
 namespace {
 
@@ -55,5 +57,15 @@ int main(int argc, char** argv) {
         return Render(app);
     }
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fputs("usage: frf2fr3-gui FILE (.frf or .fr3)\n       frf2fr3-gui --render FILE -o DIR [--codepage N] [--scale S]\n", stderr);
+        return 2;
+    }
+    // An FR2 template opens as itself; its conversion is one tab away.
+    if (frx::render::IsFr2Path(args[1]))
+        frx::ui::OpenFr2Window(nullptr, args[1], 0);
+    else
+        frx::ui::OpenFr3Window(nullptr, args[1], 0);
     return 0;
 }
