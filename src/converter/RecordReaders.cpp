@@ -11,7 +11,7 @@
 #include "converter/MemoReader.h"
 #include "converter/PictureReader.h"
 #include "converter/SubreportReader.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 
