@@ -1,71 +1,22 @@
-// frf2fr3-gui: opens a template in its window; "--render" draws templates to
-// PNG files without a display.
-#include <QApplication>
-#include <QCommandLineParser>
-#include <QGuiApplication>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-
-#include "ui/TemplateWindows.h"
-#include "ui/render/PageImages.h"
-#include "ui/render/ReportFile.h"
-
-namespace {
-
-bool WantsRender(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--render") return true;
-    return false;
-}
-
-int Render(QCoreApplication& app) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Draws every page of a template into PNG files.");
-    parser.addHelpOption();
-    parser.addOption({"render", "The template to draw (.frf or .fr3).", "FILE"});
-    parser.addOption({"o", "Folder of the PNG files.", "DIR"});
-    parser.addOption({"codepage", "Windows code page of an .frf template's text.", "N"});
-    parser.addOption({"scale", "Pixels per 96-dpi pixel (default 1).", "S"});
-    parser.process(app);
-    frx::render::RenderRequest request;
-    request.Input = parser.value("render");
-    request.OutputDir = parser.value("o");
-    bool ok = true;
-    if (parser.isSet("codepage")) request.CodePage = parser.value("codepage").toInt(&ok);
-    if (ok && parser.isSet("scale")) request.Scale = parser.value("scale").toDouble(&ok);
-    if (!ok || request.OutputDir.isEmpty() || request.Scale <= 0 || request.Scale > 8) {
-        std::fputs("usage: frf2fr3-gui --render FILE -o DIR [--codepage N] [--scale S]\n", stderr);
-        return 2;
-    }
-    try {
-        for (const QString& file : frx::render::RenderTemplate(request)) std::printf("%s\n", qPrintable(file));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "frf2fr3-gui: %s\n", e.what());
-        return 1;
-    }
-    return 0;
-}
-
-}  // namespace
+// frf2fr3-gui: the desktop application; with --render it draws templates into
+// PNG files instead.
+#include "app/RenderCommand.h"
+#include "converter/FR2Compatibility.h"
+#include "platform/LocaleCodePages.h"
+#include "ui/CodePageBox.h"
+#include "ui/DesktopApplication.h"
+#include "ui/Language.h"
+#include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
-    if (WantsRender(argc, argv)) {
-        // Drawing needs fonts but no display.
-        if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication app(argc, argv);
-        return Render(app);
-    }
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fputs("usage: frf2fr3-gui FILE (.frf or .fr3)\n       frf2fr3-gui --render FILE -o DIR [--codepage N] [--scale S]\n", stderr);
-        return 2;
-    }
-    // An FR2 template opens as itself; its conversion is one tab away.
-    if (frx::render::IsFr2Path(args[1]))
-        frx::ui::OpenFr2Window(nullptr, args[1], 0);
-    else
-        frx::ui::OpenFr3Window(nullptr, args[1], 0);
-    return 0;
+    if (WantsRender(argc, argv)) return RunRender(argc, argv);
+    frx::ui::DesktopApplication application(argc, argv);
+    frx::ui::InstallLanguage(application, frx::ui::ChooseLanguage(application.arguments(), QLocale::system()));
+    frx::ConvertOptions fr2Options = frx::DefaultConvertOptions();
+    fr2Options.AnsiCodePage = frx::ui::ChosenCodePage();
+    fr2Options.OemCodePage = frx::OemCodePageFor(fr2Options.AnsiCodePage);
+    const frx::FR2CompatibilityScope fr2Compatibility(fr2Options);
+    frx::ui::MainWindow window;
+    window.show();
+    return application.exec();
 }

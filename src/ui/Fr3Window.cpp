@@ -23,6 +23,7 @@
 #include "fr3model/Variables.h"
 #include "fr3xml/ReportSaving.h"
 #include "ui/EditCommands.h"
+#include "ui/GeneralError.h"
 #include "ui/PageCanvas.h"
 #include "ui/PropertyDelegate.h"
 #include "ui/WindowSettings.h"
@@ -241,7 +242,7 @@ bool Fr3Window::EditProperty(const QString& path, const QString& text) {
         try {
             SetPropertyText(row, text);
         } catch (const std::exception& e) {
-            ShowError(this, QString::fromStdString(e.what()));
+            ShowGeneralError(this, e, FPath);
             return false;
         }
         FUndo->push(new PropertyCommand(FSelected, row.Path, before, text, [this] { Refresh(); }));
@@ -301,7 +302,7 @@ bool Fr3Window::SaveAs(const QString& path) {
     try {
         SaveReportToFile(*FReport, path.toStdString());
     } catch (const std::exception& e) {
-        ShowError(this, QString::fromStdString(e.what()));
+        ShowGeneralError(this, e, FPath);
         return false;
     }
     FPath = path;

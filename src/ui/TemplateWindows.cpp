@@ -2,7 +2,7 @@
 
 #include "ui/Fr2Window.h"
 #include "ui/Fr3Window.h"
-#include "ui/WindowSettings.h"
+#include "ui/GeneralError.h"
 #include "ui/render/ReportFile.h"
 
 namespace frx::ui {
@@ -12,7 +12,7 @@ void OpenFr3Window(QWidget* parent, const QString& path, int codePage) {
     try {
         loaded = render::LoadReportFile(path, codePage);
     } catch (const std::exception& e) {
-        ShowError(parent, QString::fromStdString(e.what()));
+        ShowGeneralError(parent, e, path);
         return;
     }
     Fr3Window window(std::move(loaded), path, parent);
@@ -22,12 +22,12 @@ void OpenFr3Window(QWidget* parent, const QString& path, int codePage) {
 void OpenFr2Window(QWidget* parent, const QString& path, int codePage) {
     render::Fr2Template fr2;
     try {
-        if (!render::IsFr2Path(path)) throw std::runtime_error(path.toStdString() + ": no FR2 template (\".frf\")");
+        if (!render::IsFr2Path(path)) throw std::runtime_error("no FR2 template (\".frf\")");
         fr2 = render::ReadFr2Template(render::ReadTemplateBytes(path), codePage);
         // Nothing readable at all: the damage is the whole story.
-        if (fr2.Pages().empty() && !fr2.Error.empty()) throw std::runtime_error(path.toStdString() + ": " + fr2.Error);
+        if (fr2.Pages().empty() && !fr2.Error.empty()) throw std::runtime_error(fr2.Error);
     } catch (const std::exception& e) {
-        ShowError(parent, QString::fromStdString(e.what()));
+        ShowGeneralError(parent, e, path);
         return;
     }
     Fr2Window window(std::move(fr2), path, parent);

@@ -1,7 +1,6 @@
 #include "ui/WindowSettings.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -26,9 +25,5 @@ double SavedZoom(const QString& key, double fallback) {
 }
 
 void SaveZoom(const QString& key, double zoom) { QSettings().setValue(key + "/zoom", zoom); }
-
-void ShowError(QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), message);
-}
 
 }  // namespace frx::ui

@@ -1,6 +1,5 @@
 #pragma once
-// What the template windows remember between openings (size and zoom), and
-// how they report a failure.
+// What the template windows remember between openings: size and zoom.
 #include <QSize>
 #include <QString>
 
@@ -13,8 +12,5 @@ void RestoreWindowSize(QWidget* window, const QString& key, QSize preferred);
 void SaveWindowSize(const QWidget* window, const QString& key);
 double SavedZoom(const QString& key, double fallback);
 void SaveZoom(const QString& key, double zoom);
-
-// The application's general error message.
-void ShowError(QWidget* parent, const QString& message);
 
 }  // namespace frx::ui

@@ -8,6 +8,7 @@
 #include "fr3model/Page.h"
 #include "fr3model/PictureView.h"
 #include "fr3model/Report.h"
+#include "GuiTest.h"
 #include "support/Fr2Records.h"
 #include "ui/UiTestSupport.h"
 #include "ui/render/Fr2PageDrawing.h"
@@ -187,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PageDrawingTest)
+FRX_GUI_TEST(PageDrawingTest);
 #include "PageDrawingTest.moc"

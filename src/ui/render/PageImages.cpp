@@ -75,7 +75,7 @@ QStringList RenderTemplate(const RenderRequest& request) {
     }
     const Fr2Template t = ReadFr2Template(ReadTemplateBytes(request.Input), request.CodePage);
     const std::vector<Fr2Page> pages = t.Pages();
-    if (pages.empty()) throw std::runtime_error(request.Input.toStdString() + ": " + (t.Error.empty() ? "no pages" : t.Error));
+    if (pages.empty()) throw std::runtime_error(t.Error.empty() ? "no pages" : t.Error);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const QImage fr2 = RenderFr2Page(pages[i], request.Scale);
         Save(fr2, name("fr2", i), written);

@@ -11,7 +11,7 @@
 
 namespace frx::render {
 
-// The file's bytes; throws std::runtime_error naming the path and the reason.
+// The file's bytes; throws std::runtime_error with the system's reason.
 std::vector<std::uint8_t> ReadTemplateBytes(const QString& path);
 bool IsFr2Path(const QString& path);
 
