@@ -79,6 +79,20 @@ QString SetText(const PropertyRow& row, std::int64_t bits) {
     return "[" + names.join(",") + "]";
 }
 
+// Lines one a line, so that SplitLines gives them back, empty ones included.
+QString JoinLines(const TStringList& lines) {
+    QStringList out;
+    for (const std::string& l : lines.Lines) out << Q(l);
+    return out.join('\n');
+}
+
+TStringList SplitLines(const QString& text) {
+    TStringList lines;
+    if (text.isEmpty()) return lines;
+    for (const QString& line : QString(text).replace("\r\n", "\n").split('\n')) lines.Add(line.toStdString());
+    return lines;
+}
+
 void AddRows(TfrxPersistent& owner, const std::string& prefix, int depth, std::vector<PropertyRow>& rows) {
     for (const PropInfo* p : owner.GetClassInfo().Props()) {
         const std::string path = prefix + std::string(p->Name);
@@ -105,12 +119,7 @@ std::vector<PropertyRow> PropertyRows(TfrxComponent& component) {
 }
 
 QString PropertyText(const PropertyRow& row) {
-    if (!row.Prop) {
-        QString text = Q(static_cast<TfrxComponent*>(row.Owner)->TextAttribute()->Text());
-        text.replace("\r\n", "\n");
-        if (text.endsWith('\n')) text.chop(1);
-        return text;
-    }
+    if (!row.Prop) return JoinLines(*static_cast<TfrxComponent*>(row.Owner)->TextAttribute());
     const PropValue v = row.Prop->Get(*row.Owner);
     switch (row.Prop->Kind) {
         case PropKind::Integer: return IsColor(row) ? ColorText(v.AsInt()) : QString::number(v.AsInt());
@@ -124,13 +133,7 @@ QString PropertyText(const PropertyRow& row) {
         case PropKind::Float: return QString::number(v.AsFloat(), 'g', 12);
         case PropKind::String:
         case PropKind::Method: return Q(v.AsString());
-        case PropKind::StringList: {
-            const TStringList* lines = v.AsStrings();
-            QStringList out;
-            if (lines)
-                for (const std::string& l : lines->Lines) out << Q(l);
-            return out.join('\n');
-        }
+        case PropKind::StringList: return v.AsStrings() ? JoinLines(*v.AsStrings()) : QString();
         case PropKind::Variant: return Q(v.AsVariant().ToText());
         case PropKind::Class: {
             const auto* c = dynamic_cast<const TfrxComponent*>(v.AsObject());
@@ -174,7 +177,10 @@ QStringList Choices(const PropertyRow& row) {
 
 void SetPropertyText(const PropertyRow& row, const QString& text) {
     if (!row.Prop) {
-        static_cast<TfrxComponent*>(row.Owner)->SetTextAttribute(text.toStdString());
+        // Each line followed by a line break, so that empty last lines stay.
+        std::string joined;
+        for (const std::string& line : SplitLines(text).Lines) joined += line + "\r\n";
+        static_cast<TfrxComponent*>(row.Owner)->SetTextAttribute(joined);
         return;
     }
     const PropInfo& p = *row.Prop;
@@ -193,8 +199,7 @@ void SetPropertyText(const PropertyRow& row, const QString& text) {
         case PropKind::String:
         case PropKind::Method: p.Set(*row.Owner, PropValue(text.toStdString())); break;
         case PropKind::StringList: {
-            TStringList lines;
-            lines.SetText(text.toStdString());
+            const TStringList lines = SplitLines(text);
             p.Set(*row.Owner, PropValue(&lines));
             break;
         }
