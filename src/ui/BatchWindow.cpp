@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include "ui/CodePageBox.h"
 #include "ui/DesktopLog.h"
@@ -70,13 +71,15 @@ BatchWindow::BatchWindow(QWidget* parent) : QDialog(parent) {
     auto* groupBox3 = Place<QGroupBox>(panel1, "GroupBox3", QRect(441, 5, 465, 431));
     groupBox3->setTitle(tr("转换后"));
     auto* button4 = PlaceButton(groupBox3, "Button4", tr("选择目录"), QRect(12, 16, 75, 25));
-    linkLabel2_ = PlaceLinkLabel(groupBox3, "LinkLabel2", QRect(7, 47, 486, 24));
+    // Stored 486 wide; what lies beyond the group's border was never visible.
+    linkLabel2_ = PlaceLinkLabel(groupBox3, "LinkLabel2", QRect(7, 47, 453, 24));
     fileListBox2_ = new FileListBox(groupBox3, QStringLiteral("*.fr3"));
     fileListBox2_->setObjectName(QStringLiteral("FileListBox2"));
     fileListBox2_->setGeometry(5, 79, 455, 347);
 
     progressBar1_ = Place<QProgressBar>(this, "ProgressBar1", QRect(0, 441, 911, 17));
-    progressBar1_->setRange(0, 0);
+    progressBar1_->setTextVisible(false);
+    progressBar1_->setRange(0, 100);
     progressBar1_->setValue(0);
     auto* button3 = PlaceButton(this, "Button3", tr("开始转换>>>>>>"), QRect(36, 482, 193, 57));
     button3->setDefault(true);
@@ -111,7 +114,8 @@ void BatchWindow::Button3Click() {
     }
     QStringList names;
     for (int i = 0; i < fileListBox1_->count(); ++i) names << fileListBox1_->item(i)->text();
-    progressBar1_->setRange(0, int(names.size()));
+    // Qt draws an empty range as a busy bar, which would claim a run still going.
+    progressBar1_->setRange(0, std::max(1, int(names.size())));
     progressBar1_->setValue(0);
 
     running_ = true;

@@ -152,7 +152,8 @@ private slots:
         ChooseSources();
         ChooseTargets();
         Press("Button3");
-        QCOMPARE(Progress()->maximum(), 0);
+        QCOMPARE(Progress()->value(), 0);
+        QVERIFY(Progress()->maximum() > Progress()->minimum());  // an empty bar, not a busy one
         QCOMPARE(dialogs_->Messages, QStringList(QString()));
     }
 

@@ -142,6 +142,16 @@ private slots:
         QCOMPARE(Design()->text(), bad);
     }
 
+    void convertsADroppedTemplate() {
+        const QString source = folder_->File(QStringLiteral("dropped.frf"));
+        CopyCorpusTemplate(QStringLiteral("CIT072020-Selsovet/StruBase.frf"), source);
+        DropFiles(Source(), {source});
+        QCOMPARE(Target(), folder_->File(QStringLiteral("dropped.fr3")));
+        QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+        QCOMPARE(Mark(), QStringLiteral("\u2714"));
+        QVERIFY(ReadWholeFile(folder_->File(QStringLiteral("dropped.fr3"))).startsWith("<?xml"));
+    }
+
     void convertsOnlyFrfFiles() {
         for (const QString name : {"upper.FRF", "noext"}) {
             CopyCorpusTemplate(kPolishTemplate, folder_->File(name));
@@ -308,8 +318,13 @@ private slots:
         QTimer::singleShot(0, this, inspectAndClose);
         QTest::mouseClick(Button("Button6"), Qt::LeftButton);
         QVERIFY(!window_->Batch());
-        QTimer::singleShot(0, this, inspectAndClose);
+        QTimer::singleShot(0, this, [&] {
+            // A code page chosen in the batch window is the main window's too.
+            QApplication::activeModalWidget()->findChild<frx::ui::CodePageBox*>()->SetCodePage(1257);
+            inspectAndClose();
+        });
         QTest::mouseClick(Button("Button6"), Qt::LeftButton);
+        QCOMPARE(window_->findChild<frx::ui::CodePageBox*>()->CodePage(), 1257);
         const QString fresh = QStringLiteral("||") + QDir::currentPath();
         QCOMPARE(seen, QStringList({fresh, fresh}));
         QCOMPARE(dialogs_->FolderDialogTitles, QStringList({QStringLiteral("选择一个目录"), QStringLiteral("选择一个目录")}));
