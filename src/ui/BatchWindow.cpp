@@ -30,6 +30,13 @@ QLabel* PlaceLinkLabel(QWidget* parent, const char* name, const QRect& geometry)
     return label;
 }
 
+FileListBox* PlaceFileListBox(QWidget* parent, const char* name, const QString& mask, const QRect& geometry) {
+    auto* list = new FileListBox(parent, mask);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(geometry);
+    return list;
+}
+
 // Converts on another thread while this one keeps repainting; a source that
 // cannot be opened fails like any other file.
 TemplateConversion ConvertWhileRepainting(const QString& source, const QString& target, int codePage) {
@@ -60,22 +67,16 @@ BatchWindow::BatchWindow(QWidget* parent) : QDialog(parent) {
     setFixedSize(911, 567);
 
     auto* panel1 = Place<QWidget>(this, "Panel1", QRect(0, 0, 911, 441));
-    auto* groupBox1 = Place<QGroupBox>(panel1, "GroupBox1", QRect(5, 5, 400, 431));
-    groupBox1->setTitle(tr("原文件"));
+    auto* groupBox1 = PlaceGroupBox(panel1, "GroupBox1", tr("原文件"), QRect(5, 5, 400, 431));
     auto* button1 = PlaceButton(groupBox1, "Button1", tr("选择目录"), QRect(12, 16, 75, 25));
     linkLabel1_ = PlaceLinkLabel(groupBox1, "LinkLabel1", QRect(7, 50, 387, 24));
-    fileListBox1_ = new FileListBox(groupBox1, QStringLiteral("*.frf"));
-    fileListBox1_->setObjectName(QStringLiteral("FileListBox1"));
-    fileListBox1_->setGeometry(5, 79, 390, 347);
+    fileListBox1_ = PlaceFileListBox(groupBox1, "FileListBox1", QStringLiteral("*.frf"), QRect(5, 79, 390, 347));
 
-    auto* groupBox3 = Place<QGroupBox>(panel1, "GroupBox3", QRect(441, 5, 465, 431));
-    groupBox3->setTitle(tr("转换后"));
+    auto* groupBox3 = PlaceGroupBox(panel1, "GroupBox3", tr("转换后"), QRect(441, 5, 465, 431));
     auto* button4 = PlaceButton(groupBox3, "Button4", tr("选择目录"), QRect(12, 16, 75, 25));
     // Stored 486 wide; what lies beyond the group's border was never visible.
     linkLabel2_ = PlaceLinkLabel(groupBox3, "LinkLabel2", QRect(7, 47, 453, 24));
-    fileListBox2_ = new FileListBox(groupBox3, QStringLiteral("*.fr3"));
-    fileListBox2_->setObjectName(QStringLiteral("FileListBox2"));
-    fileListBox2_->setGeometry(5, 79, 455, 347);
+    fileListBox2_ = PlaceFileListBox(groupBox3, "FileListBox2", QStringLiteral("*.fr3"), QRect(5, 79, 455, 347));
 
     progressBar1_ = Place<QProgressBar>(this, "ProgressBar1", QRect(0, 441, 911, 17));
     progressBar1_->setTextVisible(false);

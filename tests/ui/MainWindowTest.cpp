@@ -23,13 +23,6 @@ namespace {
 
 const QString kPolishTemplate = QStringLiteral("michalgw-amibook/kartotw.frf");
 
-template <class Widget>
-Widget* Child(QWidget* window, const char* name) {
-    auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget) qFatal("no %s", name);
-    return widget;
-}
-
 QColor MarkColor(QWidget* window) {
     return Child<QLabel>(window, "Label2")->palette().color(QPalette::WindowText);
 }
