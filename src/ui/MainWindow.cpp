@@ -66,7 +66,7 @@ MainWindow::MainWindow(QWidget* parent)
     labeledEdit1_ = PlaceLabeledEdit(groupBox1, "LabeledEdit1", tr("FR2文件路径"), QRect(14, 34, 417, 21));
     auto* button1 = PlaceButton(groupBox1, "Button1", tr("浏览"), QRect(442, 30, 45, 25));
     label1_ = Place<QLabel>(groupBox1, "Label1", QRect(16, 74, 415, 19));
-    label2_ = Place<QLabel>(groupBox1, "Label2", QRect(442, 70, 20, 24));
+    label2_ = Place<QLabel>(groupBox1, "Label2", QRect(442, 74, 20, 19));
     label2_->setFont(WindowFont(15));
     SetMark(label2_, QString(), kGreen);
     detailsLink_ = Place<QLabel>(groupBox1, "DetailsLink", QRect(464, 74, 50, 19));
