@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include "ui/CodePageBox.h"
 #include "ui/DesktopLog.h"
@@ -27,6 +28,13 @@ QLabel* PlaceLinkLabel(QWidget* parent, const char* name, const QRect& geometry)
     auto* label = Place<QLabel>(parent, name, geometry);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return label;
+}
+
+FileListBox* PlaceFileListBox(QWidget* parent, const char* name, const QString& mask, const QRect& geometry) {
+    auto* list = new FileListBox(parent, mask);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(geometry);
+    return list;
 }
 
 // Converts on another thread while this one keeps repainting; a source that
@@ -59,24 +67,20 @@ BatchWindow::BatchWindow(QWidget* parent) : QDialog(parent) {
     setFixedSize(911, 567);
 
     auto* panel1 = Place<QWidget>(this, "Panel1", QRect(0, 0, 911, 441));
-    auto* groupBox1 = Place<QGroupBox>(panel1, "GroupBox1", QRect(5, 5, 400, 431));
-    groupBox1->setTitle(tr("原文件"));
+    auto* groupBox1 = PlaceGroupBox(panel1, "GroupBox1", tr("原文件"), QRect(5, 5, 400, 431));
     auto* button1 = PlaceButton(groupBox1, "Button1", tr("选择目录"), QRect(12, 16, 75, 25));
     linkLabel1_ = PlaceLinkLabel(groupBox1, "LinkLabel1", QRect(7, 50, 387, 24));
-    fileListBox1_ = new FileListBox(groupBox1, QStringLiteral("*.frf"));
-    fileListBox1_->setObjectName(QStringLiteral("FileListBox1"));
-    fileListBox1_->setGeometry(5, 79, 390, 347);
+    fileListBox1_ = PlaceFileListBox(groupBox1, "FileListBox1", QStringLiteral("*.frf"), QRect(5, 79, 390, 347));
 
-    auto* groupBox3 = Place<QGroupBox>(panel1, "GroupBox3", QRect(441, 5, 465, 431));
-    groupBox3->setTitle(tr("转换后"));
+    auto* groupBox3 = PlaceGroupBox(panel1, "GroupBox3", tr("转换后"), QRect(441, 5, 465, 431));
     auto* button4 = PlaceButton(groupBox3, "Button4", tr("选择目录"), QRect(12, 16, 75, 25));
-    linkLabel2_ = PlaceLinkLabel(groupBox3, "LinkLabel2", QRect(7, 47, 486, 24));
-    fileListBox2_ = new FileListBox(groupBox3, QStringLiteral("*.fr3"));
-    fileListBox2_->setObjectName(QStringLiteral("FileListBox2"));
-    fileListBox2_->setGeometry(5, 79, 455, 347);
+    // Stored 486 wide; what lies beyond the group's border was never visible.
+    linkLabel2_ = PlaceLinkLabel(groupBox3, "LinkLabel2", QRect(7, 47, 453, 24));
+    fileListBox2_ = PlaceFileListBox(groupBox3, "FileListBox2", QStringLiteral("*.fr3"), QRect(5, 79, 455, 347));
 
     progressBar1_ = Place<QProgressBar>(this, "ProgressBar1", QRect(0, 441, 911, 17));
-    progressBar1_->setRange(0, 0);
+    progressBar1_->setTextVisible(false);
+    progressBar1_->setRange(0, 100);
     progressBar1_->setValue(0);
     auto* button3 = PlaceButton(this, "Button3", tr("开始转换>>>>>>"), QRect(36, 482, 193, 57));
     button3->setDefault(true);
@@ -111,7 +115,8 @@ void BatchWindow::Button3Click() {
     }
     QStringList names;
     for (int i = 0; i < fileListBox1_->count(); ++i) names << fileListBox1_->item(i)->text();
-    progressBar1_->setRange(0, int(names.size()));
+    // Qt draws an empty range as a busy bar, which would claim a run still going.
+    progressBar1_->setRange(0, std::max(1, int(names.size())));
     progressBar1_->setValue(0);
 
     running_ = true;

@@ -62,26 +62,24 @@ MainWindow::MainWindow(QWidget* parent)
     setFont(WindowFont());
     setFixedSize(780, 357);
 
-    groupBox1_ = Place<QGroupBox>(this, "GroupBox1", QRect(11, 8, 523, 153));
-    groupBox1_->setTitle(tr("转换格式"));
-    labeledEdit1_ = PlaceLabeledEdit(groupBox1_, "LabeledEdit1", tr("FR2文件路径"), QRect(14, 34, 417, 21));
-    auto* button1 = PlaceButton(groupBox1_, "Button1", tr("浏览"), QRect(442, 30, 45, 25));
-    label1_ = Place<QLabel>(groupBox1_, "Label1", QRect(16, 74, 415, 19));
-    label2_ = Place<QLabel>(groupBox1_, "Label2", QRect(442, 70, 20, 24));
+    auto* groupBox1 = PlaceGroupBox(this, "GroupBox1", tr("转换格式"), QRect(11, 8, 523, 153));
+    labeledEdit1_ = PlaceLabeledEdit(groupBox1, "LabeledEdit1", tr("FR2文件路径"), QRect(14, 34, 417, 21));
+    auto* button1 = PlaceButton(groupBox1, "Button1", tr("浏览"), QRect(442, 30, 45, 25));
+    label1_ = Place<QLabel>(groupBox1, "Label1", QRect(16, 74, 415, 19));
+    label2_ = Place<QLabel>(groupBox1, "Label2", QRect(442, 74, 20, 19));
     label2_->setFont(WindowFont(15));
     SetMark(label2_, QString(), kGreen);
-    detailsLink_ = Place<QLabel>(groupBox1_, "DetailsLink", QRect(464, 74, 50, 19));
+    detailsLink_ = Place<QLabel>(groupBox1, "DetailsLink", QRect(464, 74, 50, 19));
     detailsLink_->setText(QStringLiteral("<a href=\"log\">%1</a>").arg(tr("详情")));
     detailsLink_->hide();
-    button2_ = PlaceButton(groupBox1_, "Button2", tr("转换"), QRect(54, 99, 113, 44));
-    Place<QLabel>(groupBox1_, "CodePageLabel", QRect(348, 98, 165, 16))->setText(tr("代码页"));
-    codePage_ = new CodePageBox(groupBox1_);
+    button2_ = PlaceButton(groupBox1, "Button2", tr("转换"), QRect(54, 99, 113, 44));
+    Place<QLabel>(groupBox1, "CodePageLabel", QRect(348, 98, 165, 16))->setText(tr("代码页"));
+    codePage_ = new CodePageBox(groupBox1);
     codePage_->setGeometry(348, 116, 165, 24);
 
     auto* button6 = PlaceButton(this, "Button6", tr("批量转换"), QRect(222, 107, 119, 44));
 
-    auto* groupBox2 = Place<QGroupBox>(this, "GroupBox2", QRect(8, 178, 523, 167));
-    groupBox2->setTitle(tr("设计报表"));
+    auto* groupBox2 = PlaceGroupBox(this, "GroupBox2", tr("设计报表"), QRect(8, 178, 523, 167));
     labeledEdit2_ = PlaceLabeledEdit(groupBox2, "LabeledEdit2", tr("文件路径"), QRect(14, 34, 417, 21));
     auto* button3 = PlaceButton(groupBox2, "Button3", tr("浏览"), QRect(442, 32, 45, 25));
     button4_ = PlaceButton(groupBox2, "Button4", tr("设计FR2(*.frf)"), QRect(34, 84, 175, 41));
@@ -135,13 +133,17 @@ void MainWindow::ApplyDesignerButtonRule() {
     button5_->setEnabled(true);
 }
 
+bool MainWindow::Browse(QLineEdit* edit, QString& initialDir, const QString& filter) {
+    const QString file =
+        Dialogs().ChooseFile(this, tr("选择一个报表文件"), DialogStartFolder(initialDir), QtFileFilter(filter));
+    if (file.isEmpty()) return false;
+    edit->setText(file);
+    initialDir = FolderOfPath(file);
+    return true;
+}
+
 void MainWindow::Button1Click() {
-    const QString file = Dialogs().ChooseFile(this, tr("选择一个报表文件"), DialogStartFolder(openDialog1Dir_),
-                                              QtFileFilter(tr("FR2报表(*.frf)|*.frf|所有文件(*.*)|*.*")));
-    if (file.isEmpty()) return;
-    labeledEdit1_->setText(file);
-    openDialog1Dir_ = FolderOfPath(file);
-    LabeledEdit1Change();
+    if (Browse(labeledEdit1_, openDialog1Dir_, tr("FR2报表(*.frf)|*.frf|所有文件(*.*)|*.*"))) LabeledEdit1Change();
 }
 
 void MainWindow::Button2Click() {
@@ -168,13 +170,8 @@ void MainWindow::Button2Click() {
 void MainWindow::ShowConversionLog() { Dialogs().Text(this, tr("转换记录"), conversionLog_); }
 
 void MainWindow::Button3Click() {
-    const QString file =
-        Dialogs().ChooseFile(this, tr("选择一个报表文件"), DialogStartFolder(openDialog2Dir_),
-                             QtFileFilter(tr("FR2报表(*.frf)|*.frf|FR3报表(*.fr3)|*.fr3|所有文件(*.*)|*.*")));
-    if (file.isEmpty()) return;
-    labeledEdit2_->setText(file);
-    openDialog2Dir_ = FolderOfPath(file);
-    ApplyDesignerButtonRule();
+    if (Browse(labeledEdit2_, openDialog2Dir_, tr("FR2报表(*.frf)|*.frf|FR3报表(*.fr3)|*.fr3|所有文件(*.*)|*.*")))
+        ApplyDesignerButtonRule();
 }
 
 void MainWindow::Button4Click() {

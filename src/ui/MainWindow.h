@@ -6,7 +6,6 @@
 
 #include "ui/BatchWindow.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -37,12 +36,13 @@ public slots:
     void ShowConversionLog();
 
 private:
+    // Runs a file dialog into `edit`; false when cancelled.
+    bool Browse(QLineEdit* edit, QString& initialDir, const QString& filter);
     void LabeledEdit1Change();
     void ApplyDesignerButtonRule();
     void RestoreFolders();
     void StoreFolders() const;
 
-    QGroupBox* groupBox1_;
     QLineEdit* labeledEdit1_;
     QLabel* label1_;
     QLabel* label2_;

@@ -2,6 +2,7 @@
 // Windows laid out at fixed places, each control named as the tests and the
 // layouts of older installations name it.
 #include <QFont>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -20,6 +21,12 @@ inline QPushButton* PlaceButton(QWidget* parent, const char* name, const QString
     auto* button = Place<QPushButton>(parent, name, geometry);
     button->setText(caption);
     return button;
+}
+
+inline QGroupBox* PlaceGroupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry) {
+    auto* group = Place<QGroupBox>(parent, name, geometry);
+    group->setTitle(title);
+    return group;
 }
 
 // The windows' font: small, and from the system's fonts when "Tahoma" is missing.

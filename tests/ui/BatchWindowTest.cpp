@@ -2,6 +2,7 @@
 // mouse opening listed templates.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -22,13 +23,6 @@ using frx::ui::FileListBox;
 namespace {
 
 const QString kGoodTemplate = QStringLiteral("michalgw-amibook/kartotw.frf");
-
-template <class Widget>
-Widget* Child(QWidget* window, const char* name) {
-    auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget) qFatal("no %s", name);
-    return widget;
-}
 
 QStringList Listed(FileListBox* list) {
     QStringList names;
@@ -152,7 +146,8 @@ private slots:
         ChooseSources();
         ChooseTargets();
         Press("Button3");
-        QCOMPARE(Progress()->maximum(), 0);
+        QCOMPARE(Progress()->value(), 0);
+        QVERIFY(Progress()->maximum() > Progress()->minimum());  // an empty bar, not a busy one
         QCOMPARE(dialogs_->Messages, QStringList(QString()));
     }
 
@@ -180,7 +175,11 @@ private slots:
         window_->findChild<frx::ui::CodePageBox*>()->SetCodePage(1251);
         ChooseSources();
         const QPoint second = Sources()->visualItemRect(Sources()->item(1)).center();
+        QLoggingCategory::setFilterRules(QStringLiteral("frf2fr3.desktop.debug=true"));
+        QTest::ignoreMessage(QtDebugMsg, "b.frf");
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(sources_ + QStringLiteral("/b.frf")));
         ReleaseOver(Qt::LeftButton, second);
+        QLoggingCategory::setFilterRules(QString());
         ReleaseOver(Qt::RightButton, second);
         ReleaseOver(Qt::MiddleButton, second);
         QCOMPARE(dialogs_->Opened.size(), 2);

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
-class QWidget;
 
 namespace frx::test {
 
@@ -30,6 +30,14 @@ void CopyCorpusTemplate(const QString& name, const QString& target);
 void WriteCutShortTemplate(const QString& target);
 QByteArray ReadWholeFile(const QString& path);
 void WriteWholeFile(const QString& path, const QByteArray& bytes);
+// The window's control of that name; the test stops when there is none.
+template <class Widget>
+Widget* Child(QWidget* window, const char* name) {
+    auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget) qFatal("no %s", name);
+    return widget;
+}
+
 // Drops the files onto `widget` as a file manager would.
 void DropFiles(QWidget* widget, const QStringList& paths);
 

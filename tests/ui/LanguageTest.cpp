@@ -44,7 +44,7 @@ private slots:
             BatchWindow batch(nullptr);
             batch.setAttribute(Qt::WA_DeleteOnClose, false);
             QCOMPARE(batch.windowTitle(), QStringLiteral("Batch conversion"));
-            QCOMPARE(batch.findChild<QPushButton*>(QStringLiteral("Button1"))->text(), QStringLiteral("Choose folder"));
+            QCOMPARE(batch.findChild<QPushButton*>(QStringLiteral("Button1"))->text(), QStringLiteral("Folder..."));
         }
         for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);

@@ -23,13 +23,6 @@ namespace {
 
 const QString kPolishTemplate = QStringLiteral("michalgw-amibook/kartotw.frf");
 
-template <class Widget>
-Widget* Child(QWidget* window, const char* name) {
-    auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget) qFatal("no %s", name);
-    return widget;
-}
-
 QColor MarkColor(QWidget* window) {
     return Child<QLabel>(window, "Label2")->palette().color(QPalette::WindowText);
 }
@@ -140,6 +133,16 @@ private slots:
         QCOMPARE(MarkColor(window_.get()), QColor(0, 0x80, 0));
         QVERIFY(ReadWholeFile(folder_->File(QStringLiteral("good.fr3"))).startsWith("<?xml"));
         QCOMPARE(Design()->text(), bad);
+    }
+
+    void convertsADroppedTemplate() {
+        const QString source = folder_->File(QStringLiteral("dropped.frf"));
+        CopyCorpusTemplate(QStringLiteral("CIT072020-Selsovet/StruBase.frf"), source);
+        DropFiles(Source(), {source});
+        QCOMPARE(Target(), folder_->File(QStringLiteral("dropped.fr3")));
+        QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+        QCOMPARE(Mark(), QStringLiteral("\u2714"));
+        QVERIFY(ReadWholeFile(folder_->File(QStringLiteral("dropped.fr3"))).startsWith("<?xml"));
     }
 
     void convertsOnlyFrfFiles() {
@@ -308,8 +311,13 @@ private slots:
         QTimer::singleShot(0, this, inspectAndClose);
         QTest::mouseClick(Button("Button6"), Qt::LeftButton);
         QVERIFY(!window_->Batch());
-        QTimer::singleShot(0, this, inspectAndClose);
+        QTimer::singleShot(0, this, [&] {
+            // A code page chosen in the batch window is the main window's too.
+            QApplication::activeModalWidget()->findChild<frx::ui::CodePageBox*>()->SetCodePage(1257);
+            inspectAndClose();
+        });
         QTest::mouseClick(Button("Button6"), Qt::LeftButton);
+        QCOMPARE(window_->findChild<frx::ui::CodePageBox*>()->CodePage(), 1257);
         const QString fresh = QStringLiteral("||") + QDir::currentPath();
         QCOMPARE(seen, QStringList({fresh, fresh}));
         QCOMPARE(dialogs_->FolderDialogTitles, QStringList({QStringLiteral("选择一个目录"), QStringLiteral("选择一个目录")}));

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>选择目录</source>
-        <translation>Choose folder</translation>
+        <translation>Folder...</translation>
     </message>
     <message>
         <source>转换后</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>转换函数中的方括号为尖括号</source>
-        <translation>Brackets in functions to angle brackets</translation>
+        <translation>[ ] to &lt; &gt; in functions</translation>
     </message>
     <message>
         <source>代码页</source>
@@ -172,11 +172,11 @@ the outer ones stay
     <name>frx::ui::CodePageBox</name>
     <message>
         <source>简体中文</source>
-        <translation>Chinese (Simplified)</translation>
+        <translation>Chinese Simpl.</translation>
     </message>
     <message>
         <source>繁体中文</source>
-        <translation>Chinese (Traditional)</translation>
+        <translation>Chinese Trad.</translation>
     </message>
     <message>
         <source>日文</source>
@@ -188,7 +188,7 @@ the outer ones stay
     </message>
     <message>
         <source>中欧</source>
-        <translation>Central European</translation>
+        <translation>Central Europe</translation>
     </message>
     <message>
         <source>西里尔文</source>
@@ -196,7 +196,7 @@ the outer ones stay
     </message>
     <message>
         <source>西欧</source>
-        <translation>Western European</translation>
+        <translation>Western</translation>
     </message>
     <message>
         <source>希腊文</source>
