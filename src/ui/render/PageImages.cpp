@@ -30,7 +30,9 @@ QImage Canvas(QSizeF pageSize, double scale) {
 }
 
 void Save(const QImage& image, const QString& path, QStringList& written) {
-    if (!image.save(path, "PNG")) throw std::runtime_error("cannot write " + path.toStdString());
+    // Light compression: the default level spends most of the time in zlib.
+    constexpr int kPngQuality = 80;
+    if (!image.save(path, "PNG", kPngQuality)) throw std::runtime_error("cannot write " + path.toStdString());
     written << path;
 }
 
