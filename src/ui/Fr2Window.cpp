@@ -14,7 +14,6 @@
 
 #include "fr3model/Page.h"
 #include "ui/PageCanvas.h"
-#include "ui/WindowSettings.h"
 #include "ui/render/ConversionDiff.h"
 #include "ui/render/Fr2PageDrawing.h"
 #include "ui/render/PageDrawing.h"
@@ -23,7 +22,6 @@ namespace frx::ui {
 
 namespace {
 
-const QString kSettingsKey = "Fr2Window";
 constexpr double kCompareGap = 24;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -84,17 +82,11 @@ QString ChangeText(int kinds) {
 }  // namespace
 
 Fr2Window::Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* parent)
-    : QDialog(parent), FTemplate(std::move(fr2)) {
+    : TemplateDialog("Fr2Window", parent), FTemplate(std::move(fr2)) {
     FPages = FTemplate.Pages();
     setWindowTitle("FR2 模板 - " + QFileInfo(path).fileName());
-    setModal(true);
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
 
-    auto* toolBar = new QToolBar;
-    toolBar->addAction("适合宽度", this, &Fr2Window::FitWidth);
-    toolBar->addAction("100%", this, [this] { SetZoom(1); });
-    toolBar->addAction("放大", this, [this] { SetZoom(FZoom * kZoomStep); });
-    toolBar->addAction("缩小", this, [this] { SetZoom(FZoom / kZoomStep); });
+    QToolBar* toolBar = NewZoomToolBar();
 
     FRecords = new QTableWidget(0, 6);
     FRecords->setHorizontalHeaderLabels({"偏移", "类型", "类", "名称", "位置", "转换结果"});
@@ -187,18 +179,11 @@ Fr2Window::Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* pare
     }
     layout->addWidget(split);
 
-    RestoreWindowSize(this, kSettingsKey, QSize(1320, 860));
-    SetZoom(SavedZoom(kSettingsKey, 1));
+    RestoreSizeAndZoom(QSize(1320, 860));
     ShowComparison(0);
 }
 
 Fr2Window::~Fr2Window() = default;
-
-void Fr2Window::done(int result) {
-    SaveWindowSize(this, kSettingsKey);
-    SaveZoom(kSettingsKey, FZoom);
-    QDialog::done(result);
-}
 
 void Fr2Window::FillRecords() {
     FRecords->setRowCount(static_cast<int>(FTemplate.Records.size()));
@@ -241,7 +226,7 @@ void Fr2Window::ShowComparison(int page) {
             FChanges->setItem(static_cast<int>(i), column, item);
         }
     }
-    FCompareCanvas->SetZoom(FZoom);
+    FCompareCanvas->SetZoom(Zoom());
     UpdateCanvases();
 }
 
@@ -250,10 +235,9 @@ void Fr2Window::UpdateCanvases() {
     FCompareCanvas->update();
 }
 
-void Fr2Window::SetZoom(double zoom) {
-    FZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    for (PageCanvas* c : FCanvases) c->SetZoom(FZoom);
-    FCompareCanvas->SetZoom(FZoom);
+void Fr2Window::ApplyZoom(double zoom) {
+    for (PageCanvas* c : FCanvases) c->SetZoom(zoom);
+    FCompareCanvas->SetZoom(zoom);
 }
 
 void Fr2Window::FitWidth() {
@@ -261,7 +245,7 @@ void Fr2Window::FitWidth() {
     auto* area = qobject_cast<QScrollArea*>(FTabs->widget(index));
     if (index < 0 || index >= static_cast<int>(FPages.size()) || !area) {
         // The comparison fits both pages.
-        const QSizeF both = FPages.empty() ? QSizeF(100, 100) : FCompareCanvas->sizeHint() / FZoom;
+        const QSizeF both = FPages.empty() ? QSizeF(100, 100) : FCompareCanvas->sizeHint() / Zoom();
         SetZoom(FitWidthZoom(both.width(), FTabs->width()));
         return;
     }

@@ -26,14 +26,12 @@
 #include "ui/GeneralError.h"
 #include "ui/PageCanvas.h"
 #include "ui/PropertyDelegate.h"
-#include "ui/WindowSettings.h"
 #include "ui/render/PageDrawing.h"
 
 namespace frx::ui {
 
 namespace {
 
-const QString kSettingsKey = "Fr3Window";
 constexpr int kComponentRole = Qt::UserRole;
 constexpr double kHandleReach = 5;  // page pixels around the corner handle
 
@@ -47,17 +45,11 @@ bool CanDrag(const TfrxComponent* c) { return c && !frxCast<TfrxBand>(c) && !frx
 }  // namespace
 
 Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* parent)
-    : QDialog(parent), FReport(std::move(loaded.Report)), FPath(path) {
+    : TemplateDialog("Fr3Window", parent), FReport(std::move(loaded.Report)), FPath(path) {
     setWindowTitle("FR3 模板 - " + QFileInfo(path).fileName());
-    setModal(true);
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
     FUndo = new QUndoStack(this);
 
-    auto* toolBar = new QToolBar;
-    toolBar->addAction("适合宽度", this, &Fr3Window::FitWidth);
-    toolBar->addAction("100%", this, [this] { SetZoom(1); });
-    toolBar->addAction("放大", this, [this] { SetZoom(FZoom * kZoomStep); });
-    toolBar->addAction("缩小", this, [this] { SetZoom(FZoom / kZoomStep); });
+    QToolBar* toolBar = NewZoomToolBar();
     toolBar->addSeparator();
     QAction* undo = FUndo->createUndoAction(this, "撤销");
     undo->setShortcut(QKeySequence::Undo);
@@ -131,18 +123,11 @@ Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* 
     BuildTree();
     FillReportViews(loaded.Warnings);
     connect(FTree, &QTreeWidget::itemSelectionChanged, this, &Fr3Window::OnTreeSelection);
-    RestoreWindowSize(this, kSettingsKey, QSize(1280, 860));
-    SetZoom(SavedZoom(kSettingsKey, 1));
+    RestoreSizeAndZoom(QSize(1280, 860));
     Select(FReport.get());
 }
 
 Fr3Window::~Fr3Window() = default;
-
-void Fr3Window::done(int result) {
-    SaveWindowSize(this, kSettingsKey);
-    SaveZoom(kSettingsKey, FZoom);
-    QDialog::done(result);
-}
 
 void Fr3Window::BuildTree() {
     FTree->clear();
@@ -319,9 +304,8 @@ void Fr3Window::SaveAsDialog() {
     SaveAs(path);
 }
 
-void Fr3Window::SetZoom(double zoom) {
-    FZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    for (PageCanvas* c : FCanvases) c->SetZoom(FZoom);
+void Fr3Window::ApplyZoom(double zoom) {
+    for (PageCanvas* c : FCanvases) c->SetZoom(zoom);
 }
 
 void Fr3Window::FitWidth() {

@@ -21,11 +21,17 @@ namespace {
 // Pages of damaged templates may claim any size.
 constexpr int kMaxSide = 20000;
 
-QImage Canvas(QSizeF pageSize, double scale) {
+// A page of `pageSize` page pixels drawn at `scale`.
+template <class Draw>
+QImage Drawn(QSizeF pageSize, double scale, Draw draw) {
     const int w = std::clamp(static_cast<int>(std::ceil(pageSize.width() * scale)), 1, kMaxSide);
     const int h = std::clamp(static_cast<int>(std::ceil(pageSize.height() * scale)), 1, kMaxSide);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    draw(painter);
+    painter.end();
     return image;
 }
 
@@ -39,19 +45,11 @@ void Save(const QImage& image, const QString& path, QStringList& written) {
 }  // namespace
 
 QImage RenderPage(const TfrxPage& page, double scale) {
-    QImage image = Canvas(PageSize(page), scale);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    DrawPage(painter, page);
-    return image;
+    return Drawn(PageSize(page), scale, [&](QPainter& p) { DrawPage(p, page); });
 }
 
 QImage RenderFr2Page(const Fr2Page& page, double scale) {
-    QImage image = Canvas(Fr2PageSize(page), scale);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    DrawFr2Page(painter, page);
-    return image;
+    return Drawn(Fr2PageSize(page), scale, [&](QPainter& p) { DrawFr2Page(p, page); });
 }
 
 QImage SideBySide(const QImage& left, const QImage& right) {
