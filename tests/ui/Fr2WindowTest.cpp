@@ -146,6 +146,9 @@ private slots:
         QVERIFY(row >= 0);
         QCOMPARE(fr3[row], QString("GroupFooter1"));
         QVERIFY(window->Changes()->item(row, 2)->text().contains("改名"));
+        // The conversion keeps every place and size on this page (margins
+        // and band-relative places included): the two renamed bands are all.
+        QCOMPARE(window->Changes()->rowCount(), 2);
     }
 
     void damagedTemplateGoesToTheGeneralErrorMessage() {

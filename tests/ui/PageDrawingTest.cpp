@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "fr3model/DataBand.h"
 #include "fr3model/ButtonControls.h"
 #include "fr3model/LineView.h"
 #include "fr3model/ShapeView.h"
@@ -76,6 +77,22 @@ private slots:
         QVERIFY(test::IsNear(image.pixelColor(38 + 20, 76 + 20), Qt::red));
         QVERIFY(test::IsNear(image.pixelColor(30, 96), Qt::white));
         QVERIFY(test::IsNear(image.pixelColor(58, 70), Qt::white));
+    }
+
+    void objectsOnABandKeepTheirPageLeft() {
+        // A horizontal band spans the page whatever its Left; objects on it
+        // take their Left from the page and their Top from the band.
+        test::PageScene scene;
+        scene.Page->LeftMargin = 10;
+        auto* band = Adopt(std::make_unique<TfrxMasterData>(nullptr), scene.Page);
+        band->SetBounds(-38, 100, 700, 60);
+        TfrxMemoView* memo = AddMemo(scene.Page, 0, 0, 40, 20);
+        memo->SetParent(band);
+        memo->SetBounds(50, 10, 40, 20);
+        memo->SetColor(kRed);
+        const QImage image = render::RenderPage(*scene.Page, 1);
+        QVERIFY(test::IsNear(image.pixelColor(38 + 50 + 20, 100 + 10 + 10), Qt::red));
+        QVERIFY(!test::IsNear(image.pixelColor(50 + 20, 100 + 10 + 10), Qt::red));
     }
 
     void rotatedTextRunsUpwards() {
