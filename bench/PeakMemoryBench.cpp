@@ -1,11 +1,12 @@
 // Peak memory of converting the 100,000-object template with the command line,
 // measured on its own process; the figure to hold is 4 times the output size
-// plus 30 MB.
+// plus 30 MB. The process is started through time(1): a process started
+// straight from this one would inherit this one's peak as its own.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,19 +25,22 @@ using frx::bench::TemplateKind;
 
 // Runs the command line on `input` and returns its peak resident set in bytes.
 long ConvertInOwnProcess(const fs::path& input, const fs::path& outDir) {
-    const std::string cli = FRF2FR3_CLI;
-    std::vector<std::string> args = {cli, "convert", input.string(), "-o", outDir.string()};
+    const std::string time = "/usr/bin/time";
+    const fs::path report = outDir / "peak.txt";
+    std::vector<std::string> args = {time, "-f", "%M", "-o", report.string(), FRF2FR3_CLI,
+                                     "convert", input.string(), "-o", outDir.string()};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, cli.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + cli);
+    if (posix_spawn(&pid, time.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + time);
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(cli + " failed on " + input.string());
-    return usage.ru_maxrss * 1024L;  // kilobytes on Linux
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the conversion of " + input.string() + " failed");
+    long kilobytes = 0;
+    std::ifstream(report) >> kilobytes;
+    return kilobytes * 1024L;
 }
 
 void BM_PeakMemory(benchmark::State& state) {

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "fr3model/Component.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 
