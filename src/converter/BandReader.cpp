@@ -6,6 +6,7 @@
 #include "converter/ConvertState.h"
 #include "converter/Expressions.h"
 #include "converter/Fr2Error.h"
+#include "converter/Fr2Versions.h"
 #include "converter/ObjectScript.h"
 #include "fr3model/Bands.h"
 #include "fr3model/DataBand.h"
@@ -16,8 +17,6 @@ namespace frx {
 
 namespace {
 
-constexpr int kBandFieldsVersion = 24;     // child band and columns are stored from here on
-constexpr int kMasterObjectVersion = 20;   // object versions above this also store the master band
 
 struct BandClass {
     const ClassInfo& (*Info)();
@@ -69,7 +68,7 @@ void ReadBandFields(TfrxConvertState& state, TfrxBand& band) {
     const std::int32_t columnWidth = s.ReadInt();
     const std::int32_t columnGap = s.ReadInt();
     s.ReadInt();  // new column after: not used
-    if (state.View.ObjectVersion() > kMasterObjectVersion) s.ReadCountedString();  // master band: not used
+    if (state.View.ObjectVersion() >= Fr2ObjectVersion::BandMaster) s.ReadCountedString();  // master band: not used
     if (auto* data = frxCast<TfrxDataBand>(&band)) {
         data->Columns = columns;
         data->ColumnWidth = columnWidth;
@@ -127,7 +126,7 @@ void ReadBandView(TfrxConvertState& state) {
     ApplyNameAndBounds(state, *band);
     WriteObjectScript(state, *band, kOnBeforePrintHead);
 
-    if (state.Version >= kBandFieldsVersion) ReadBandFields(state, *band);
+    if (state.Version() >= Fr2Version::RecordPositions) ReadBandFields(state, *band);
     // FR2 keeps the data source in the format text in every stream version.
     if (auto* data = frxCast<TfrxDataBand>(band)) ApplyDataSource(*data, v.FormatStr);
     ApplyBandFlags(*band, v.Flags);

@@ -2,6 +2,7 @@
 
 #include "converter/AddInViewReaders.h"
 #include "converter/ConvertState.h"
+#include "converter/Fr2Versions.h"
 #include "converter/NewView.h"
 #include "fr3model/CheckBoxView.h"
 
@@ -9,7 +10,6 @@ namespace frx {
 
 namespace {
 
-constexpr int kCheckDataVersion = 24;  // style and colour are stored from here on
 
 void ApplyCheckStyle(TfrxConvertState& state, TfrxCheckBoxView& check, int style) {
     if (style > static_cast<int>(TfrxCheckStyle::csPlus)) {
@@ -24,7 +24,7 @@ void ApplyCheckStyle(TfrxConvertState& state, TfrxCheckBoxView& check, int style
 void ReadCheckBoxView(TfrxConvertState& state) {
     auto& check = ReadNewView<TfrxCheckBoxView>(state);
 
-    if (state.Version >= kCheckDataVersion) {
+    if (state.Version() >= Fr2Version::RecordPositions) {
         ApplyCheckStyle(state, check, state.Stream.ReadByte());
         check.CheckColor = state.Stream.ReadInt();
     }

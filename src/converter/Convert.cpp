@@ -21,8 +21,7 @@ ConvertOptions DefaultConvertOptions() {
 namespace {
 
 void ReadFR2Report(TfrxConvertState& state) {
-    state.Version = state.Stream.ReadByte();
-    state.Stream.SetVersion(state.Version);
+    state.Stream.SetVersion(state.Stream.ReadByte());
     ReadReportRecords(state);
 }
 

@@ -34,7 +34,8 @@ public:
     Fr2Stream& Stream;
     frx::CodePages& Decoders;  // decoders for other code pages (font character sets)
     const ConvertOptions& Options;
-    int Version = 0;
+    // The stream version, as the version byte gave it.
+    int Version() const { return Stream.Version(); }
     TfrxPage* Page = nullptr;
     // Whole pixels, held as double: the margins of a damaged page record can
     // give offsets no int holds.

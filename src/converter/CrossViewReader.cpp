@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "converter/ConvertState.h"
+#include "converter/Fr2Versions.h"
 #include "converter/NewView.h"
 #include "fr3model/CrossView.h"
 #include "fr3model/TextUtil.h"
@@ -11,11 +12,6 @@
 namespace frx {
 
 namespace {
-
-// Minor object versions from which the record holds more fields.
-constexpr int kGrandTotalVersion = 1;
-constexpr int kDictionaryVersion = 2;
-constexpr int kDataCaptionVersion = 3;
 
 // Text lines: data set, row fields, column fields, cell fields.
 constexpr std::size_t kFieldLineCount = 4;
@@ -123,18 +119,18 @@ void ReadCrossView(TfrxConvertState& state) {
     s.ReadBool();  // ShowHeader: not used
 
     const int minor = state.View.LVersion;
-    if (minor >= kGrandTotalVersion) {
+    if (minor >= Fr2MinorVersion::CrossGrandTotal) {
         const bool grandTotal = s.ReadBool();
         cross.ShowColumnTotal = grandTotal;
         cross.ShowRowTotal = grandTotal;
         cross.MaxWidth = s.ReadInt();  // FR2 DataWidth
         s.ReadInt();                    // HeaderWidth: not used
     }
-    if (minor >= kDictionaryVersion) {
+    if (minor >= Fr2MinorVersion::CrossDictionary) {
         s.ReadCountedString();  // Dictionary: not used
         s.ReadInt();            // MaxNameLen: not used
     }
-    if (minor >= kDataCaptionVersion) s.ReadCountedString();  // DataCaption: not used
+    if (minor >= Fr2MinorVersion::CrossDataCaption) s.ReadCountedString();  // DataCaption: not used
 
     const std::vector<std::string>& raw = state.View.MemoBytes;
     if (raw.size() < kFieldLineCount) return;

@@ -2,6 +2,7 @@
 
 #include "converter/ConvertState.h"
 #include "converter/FieldDefinitions.h"
+#include "converter/Fr2Versions.h"
 #include "converter/NewView.h"
 #include "converter/QueryParamsReader.h"
 #include "fr3model/Database.h"
@@ -14,9 +15,7 @@ namespace frx {
 
 namespace {
 
-constexpr int kDialectVersion = 20;        // IBX databases above this object version store the SQL dialect
-constexpr int kSecondUnusedByteMinor = 1;  // ADO data sets above this minor version store a second unused byte
-constexpr double kOffPage = -1000;         // where converted data sets sit: they are not shown
+constexpr double kOffPage = -1000;        // where converted data sets sit: they are not shown
 
 // Nothing connects while converting: the flag is only kept for the FR3 report.
 void ApplyConnected(TfrxConvertState& state, TfrxCustomDatabase& database, bool connected) {
@@ -68,7 +67,7 @@ void ReadQueryFields(TfrxConvertState& state, TfrxCustomQuery& query) {
 
 void SkipUnusedAdoBytes(TfrxConvertState& state) {
     state.Stream.ReadByte();
-    if (state.View.LVersion > kSecondUnusedByteMinor) state.Stream.ReadByte();
+    if (state.View.LVersion >= Fr2MinorVersion::AdoSecondUnusedByte) state.Stream.ReadByte();
 }
 
 void FinishTable(TfrxConvertState& state, TfrxCustomTable& table) {
@@ -97,7 +96,7 @@ void ReadIBXDatabase(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
     database.SetDatabaseName(s.ReadCountedString());
     database.SetLoginPrompt(s.ReadBool());
-    if (state.View.ObjectVersion() > kDialectVersion) database.SetSQLDialect(s.ReadInt());
+    if (state.View.ObjectVersion() >= Fr2ObjectVersion::IbxDialect) database.SetSQLDialect(s.ReadInt());
     TStringList params;
     s.ReadCountedMemo(params);
     database.SetParams(std::move(params));

@@ -6,6 +6,7 @@
 #include "converter/ConvertState.h"
 #include "converter/FontBlock.h"
 #include "converter/Fr2Error.h"
+#include "converter/Fr2Versions.h"
 #include "converter/ObjectScript.h"
 #include "fr3model/ButtonControls.h"
 #include "fr3model/DBLookupControl.h"
@@ -19,8 +20,6 @@ namespace {
 
 // Object versions (major × 10 + minor) of the combo box record: from 1.1 it
 // stores a style; up to 2.0 that style leaves out csSimple.
-constexpr int kComboStyleVersion = 11;
-constexpr int kComboStyleWithoutSimpleVersion = 20;
 
 constexpr int kModalResultOk = 1;
 constexpr int kModalResultCancel = 2;
@@ -119,9 +118,9 @@ void ReadComboBoxControl(TfrxConvertState& state) {
     combo.SetItems(items);
 
     const int version = state.View.ObjectVersion();
-    if (version < kComboStyleVersion) return;
+    if (version < Fr2ObjectVersion::ComboStyle) return;
     int style = s.ReadByte();
-    if (version <= kComboStyleWithoutSimpleVersion && style != 0) ++style;
+    if (version < Fr2ObjectVersion::ComboSimpleStyle && style != 0) ++style;
     combo.Style = CheckedOrdinal(style, TComboBoxStyle::csOwnerDrawVariable, "combo box style");
 }
 

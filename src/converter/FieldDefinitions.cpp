@@ -1,12 +1,12 @@
 #include "converter/FieldDefinitions.h"
 
 #include "converter/ConvertState.h"
+#include "converter/Fr2Versions.h"
 
 namespace frx {
 
 namespace {
 
-constexpr int kFlaggedEntryVersion = 10;  // object versions above this write entries with a flag
 constexpr int kKindWithDetails = 1;       // older entries of this kind carry the details
 constexpr int kDetailStrings = 4;
 
@@ -19,7 +19,7 @@ void SkipCountedStrings(Fr2Stream& s, int count) {
 void SkipFieldDefinitions(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
     const int count = s.ReadWord();
-    const bool flagged = state.View.ObjectVersion() > kFlaggedEntryVersion;
+    const bool flagged = state.View.ObjectVersion() >= Fr2ObjectVersion::FlaggedFieldEntries;
     for (int i = 0; i < count; ++i) {
         if (flagged) {
             s.ReadByte();

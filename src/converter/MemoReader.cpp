@@ -2,6 +2,7 @@
 
 #include "converter/ConvertState.h"
 #include "converter/FontStyle.h"
+#include "converter/Fr2Versions.h"
 #include "converter/MemoText.h"
 #include "converter/NewView.h"
 #include "fr3model/Memo.h"
@@ -10,8 +11,6 @@ namespace frx {
 
 namespace {
 
-constexpr int kStoredCharsetVersion = 23;
-constexpr int kSpacingVersion = 24;
 
 void ApplyAlignment(TfrxMemoView& memo, std::int32_t alignment) {
     switch (alignment & 3) {
@@ -53,7 +52,7 @@ TFR2MemoBody ReadMemoBody(TfrxConvertState& state) {
     b.HighlightColor = s.ReadInt();
     b.HighlightFill = s.ReadInt();
     b.HighlightStr = s.ReadFRString();
-    if (state.Version >= kSpacingVersion) {
+    if (state.Version() >= Fr2Version::RecordPositions) {
         b.LineSpacing = s.ReadInt();
         b.CharSpacing = s.ReadInt();
     }
@@ -70,7 +69,7 @@ void ReadMemoView(TfrxConvertState& state) {
     font.SetStyle(FR2StyleToFontStyles(body.FontStyle));
     font.SetColor(body.FontColor);
     ApplyAlignment(memo, body.Alignment);
-    font.SetCharset(state.Version < kStoredCharsetVersion ? TFont::kDefaultCharset : body.Charset & 0xFF);
+    font.SetCharset(state.Version() < Fr2Version::CountedText ? TFont::kDefaultCharset : body.Charset & 0xFF);
 
     TfrxHighlight& highlight = memo.Highlight();
     highlight.Condition = std::move(body.HighlightStr);
@@ -81,7 +80,7 @@ void ReadMemoView(TfrxConvertState& state) {
     if (body.LineSpacing) memo.LineSpacing = *body.LineSpacing;
     if (body.CharSpacing) memo.CharSpacing = *body.CharSpacing;
     unsigned flags = state.View.Flags;
-    if (state.Version == 21) flags |= 2;  // every version-21 memo wraps words
+    if (state.Version() < Fr2Version::WordWrapFlag) flags |= 2;
     ApplyFlags(memo, flags);
     ApplyDisplayFormat(state, memo);
     SetMemoTextFromFR2(state, memo, state.View.MemoBytes);

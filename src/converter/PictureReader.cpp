@@ -4,6 +4,7 @@
 
 #include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
+#include "converter/Fr2Versions.h"
 #include "converter/NewView.h"
 #include "fr3model/PictureView.h"
 #include "platform/Graphic.h"
@@ -12,7 +13,6 @@ namespace frx {
 
 namespace {
 
-constexpr int kBlobTypeObjectVersion = 10;  // object versions above this store the blob type
 
 // FR2 graphic kinds 1 to 4; any other kind holds no image.
 constexpr std::array kFR2GraphicKinds{TGraphicKind::Bitmap, TGraphicKind::Metafile, TGraphicKind::Icon,
@@ -71,7 +71,7 @@ void ReadPictureView(TfrxConvertState& state) {
     const TFR2ViewRecord& v = state.View;
 
     const int kind = s.ReadByte();
-    if (v.ObjectVersion() > kBlobTypeObjectVersion) s.ReadByte();  // blob type: not used
+    if (v.ObjectVersion() >= Fr2ObjectVersion::PictureBlobType) s.ReadByte();  // blob type: not used
     const std::int64_t end = s.ReadInt();
     const std::string rejected = ReadImage(state, picture, kind, end);
 

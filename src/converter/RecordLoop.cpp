@@ -5,6 +5,7 @@
 #include "converter/ConvertState.h"
 #include "converter/Dictionary.h"
 #include "converter/Fr2Error.h"
+#include "converter/Fr2Versions.h"
 #include "converter/RecordReaders.h"
 #include "converter/ReportRecords.h"
 #include "fr3model/Page.h"
@@ -23,7 +24,6 @@ enum RecordType : int {
     rtDictionary = 254,
     rtPage = 255,
 };
-constexpr int kNextRecordVersion = 24;
 
 // Class names that stand for another record kind.
 struct ObjectHeader {
@@ -78,9 +78,9 @@ void ReadObjectRecord(TfrxConvertState& state, ObjectHeader& header, std::int64_
     }
     const RecordReader read =
         header.Type == rtAddIn ? FindAddInReader(header.ClassName) : FindObjectReader(header.Type);
-    if (!read && state.Version < kNextRecordVersion) throw UnknownRecordSize(state.Version, header);
+    if (!read && state.Version() < Fr2Version::RecordPositions) throw UnknownRecordSize(state.Version(), header);
     SelectPage(state, pageIndex);
-    if (state.Version >= kNextRecordVersion) nextRecord = s.ReadInt();
+    if (state.Version() >= Fr2Version::RecordPositions) nextRecord = s.ReadInt();
 
     if (read)
         read(state);
@@ -159,7 +159,7 @@ void ReadReportRecords(TfrxConvertState& state) {
                 entry->Result = RecordLogEntry::Outcome::Error;
                 entry->Error = e.what();
             }
-            if (state.Version < kNextRecordVersion) {
+            if (state.Version() < Fr2Version::RecordPositions) {
                 // The rest of a record cut short by the end of the stream would
                 // be taken for records.
                 if (dynamic_cast<const Fr2EndOfStream*>(&e)) return;

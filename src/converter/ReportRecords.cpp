@@ -5,6 +5,7 @@
 
 #include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
+#include "converter/Fr2Versions.h"
 #include "converter/ObjectScript.h"
 #include "fr3model/FloatText.h"
 #include "fr3model/Page.h"
@@ -15,7 +16,6 @@ namespace frx {
 
 namespace {
 
-constexpr int kPageTypeVersion = 24;  // page type, name and dialog settings from here on
 // Each column gets a position of its own; no page holds more columns than this,
 // so a larger count comes from a damaged record.
 constexpr std::int32_t kMaxPageColumns = 1000;
@@ -78,8 +78,8 @@ void ReadPage(TfrxConvertState& state) {
     reportPage->SetPaperWidth(width / 10.0);
     reportPage->SetPaperHeight(height / 10.0);
 
-    if (state.Version < 23) s.Skip(6);
-    const int bin = state.Version >= kPageTypeVersion ? s.ReadInt() : -1;
+    if (state.Version() < Fr2Version::CountedText) s.Skip(6);
+    const int bin = state.Version() >= Fr2Version::RecordPositions ? s.ReadInt() : -1;
     reportPage->Bin = bin;
     reportPage->BinOtherPages = bin;
     reportPage->PrintOnPreviousPage = s.ReadWord() != 0;
@@ -92,7 +92,7 @@ void ReadPage(TfrxConvertState& state) {
     bool isDialog = false;
     std::string name;
     state.View.Script.Clear();
-    if (state.Version >= kPageTypeVersion) {
+    if (state.Version() >= Fr2Version::RecordPositions) {
         isDialog = s.ReadByte() != 0;
         name = s.ReadCountedString();
         dialogPage->BorderStyle = BorderStyleFromFR2(s.ReadByte());

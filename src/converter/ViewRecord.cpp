@@ -1,6 +1,7 @@
 #include "converter/ViewRecord.h"
 
 #include "converter/ConvertState.h"
+#include "converter/Fr2Versions.h"
 #include "converter/ObjectScript.h"
 #include "fr3model/Errors.h"
 #include "fr3model/Memo.h"
@@ -9,9 +10,6 @@
 namespace frx {
 
 namespace {
-
-constexpr int kNamedVersion = 23;
-constexpr int kObjectVersionVersion = 24;
 
 void LogViewFields(TfrxConvertState& state) {
     if (!state.Entry) return;
@@ -37,11 +35,11 @@ void ReadViewRecord(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
     TFR2ViewRecord& v = state.View;
     v = TFR2ViewRecord();
-    if (state.Version >= kNamedVersion) {
+    if (state.Version() >= Fr2Version::CountedText) {
         v.Name = s.ReadFRString();
         v.Named = true;
     }
-    if (state.Version >= kObjectVersionVersion) {
+    if (state.Version() >= Fr2Version::RecordPositions) {
         v.HVersion = s.ReadByte();
         v.LVersion = s.ReadByte();
     }
@@ -58,17 +56,17 @@ void ReadViewRecord(TfrxConvertState& state) {
     v.Format = static_cast<std::uint32_t>(s.ReadInt());
     v.FormatStr = s.ReadFRString();
     v.MemoBytes = s.ReadFRMemoBytes();
-    if (state.Version >= kNamedVersion) {
+    if (state.Version() >= Fr2Version::CountedText) {
         s.ReadFRMemo(v.Script);
         v.Visible = s.ReadWord() != 0;
     }
-    if (state.Version >= kObjectVersionVersion) {
+    if (state.Version() >= Fr2Version::RecordPositions) {
         s.ReadWord();  // restrictions: not used
         v.Tag = s.ReadFRString();
         s.ReadInt();  // gaps: not used
         s.ReadInt();
     }
-    if (v.HVersion > 1) v.BandAlign = s.ReadByte();
+    if (v.HVersion >= Fr2MajorVersion::BandAlign) v.BandAlign = s.ReadByte();
     v.FrameWidth = frameWidth > 10 ? frameWidth / 1000.0 : frameWidth;
     LogViewFields(state);
 }

@@ -339,7 +339,6 @@ TEST_F(PictureLineSubreportTest, SubreportNamesAPageThatHasNoName) {
     Fr2Stream stream(bytes, codePages.Get(options.AnsiCodePage));
     stream.SetVersion(25);
     TfrxConvertState state(report, stream, codePages, options);
-    state.Version = 25;
     auto* main = new TfrxReportPage(&report);
     main->SetName("Page1");
     auto* unnamed = new TfrxReportPage(&report);
