@@ -1,9 +1,9 @@
 #include <string>
 
-#include "converter/AddInViewReaders.h"
-#include "converter/ConvertState.h"
 #include "converter/Fr2Versions.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/CheckBoxView.h"
 
 namespace frx {
@@ -11,7 +11,7 @@ namespace frx {
 namespace {
 
 
-void ApplyCheckStyle(TfrxConvertState& state, TfrxCheckBoxView& check, int style) {
+void ApplyCheckStyle(TfrxReaderState& state, TfrxCheckBoxView& check, int style) {
     if (style > static_cast<int>(TfrxCheckStyle::csPlus)) {
         LogNote(state, "check style " + std::to_string(style) + " is no check style; the FR3 default kept");
         return;
@@ -21,7 +21,7 @@ void ApplyCheckStyle(TfrxConvertState& state, TfrxCheckBoxView& check, int style
 
 }  // namespace
 
-void ReadCheckBoxView(TfrxConvertState& state) {
+void ReadCheckBoxView(TfrxReaderState& state) {
     auto& check = ReadNewView<TfrxCheckBoxView>(state);
 
     if (state.Version() >= Fr2Version::RecordPositions) {

@@ -3,9 +3,10 @@
 #include <array>
 #include <optional>
 
-#include "converter/ConvertState.h"
 #include "converter/Fr2Versions.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/CrossView.h"
 #include "fr3model/TextUtil.h"
 
@@ -34,7 +35,7 @@ std::optional<TfrxCrossFunction> CellFunctionByName(std::string_view name) {
 
 // FR3 keeps functions and sort orders for a fixed number of levels; items
 // beyond that have nowhere to go.
-std::vector<std::string> FieldItems(TfrxConvertState& state, const std::string& line, std::string_view what) {
+std::vector<std::string> FieldItems(TfrxReaderState& state, const std::string& line, std::string_view what) {
     std::vector<std::string> items = SplitFieldLine(line);
     const auto max = static_cast<std::size_t>(TfrxCustomCrossView::kMaxLevels);
     if (items.size() > max) {
@@ -56,7 +57,7 @@ void ApplyHeaderFields(const std::vector<std::string>& items, TStringList& field
     }
 }
 
-void ApplyCellFields(TfrxConvertState& state, const std::vector<std::string>& items, TfrxDBCrossView& cross) {
+void ApplyCellFields(TfrxReaderState& state, const std::vector<std::string>& items, TfrxDBCrossView& cross) {
     cross.CellFields.Clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         cross.CellFields.Add(SplitFieldName(items[i]));
@@ -69,7 +70,7 @@ void ApplyCellFields(TfrxConvertState& state, const std::vector<std::string>& it
     }
 }
 
-void ApplyFieldLines(TfrxConvertState& state, TfrxDBCrossView& cross, const std::vector<std::string>& lines) {
+void ApplyFieldLines(TfrxReaderState& state, TfrxDBCrossView& cross, const std::vector<std::string>& lines) {
     cross.SetDataSetName(lines[0]);
 
     const auto rows = FieldItems(state, lines[1], "row fields");
@@ -108,7 +109,7 @@ std::string CellFunctionName(std::string_view item) {
     return suffix.empty() ? "sum" : suffix;
 }
 
-void ReadCrossView(TfrxConvertState& state) {
+void ReadCrossView(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto& cross = ReadNewView<TfrxDBCrossView>(state);
 

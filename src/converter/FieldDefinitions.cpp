@@ -1,7 +1,7 @@
 #include "converter/FieldDefinitions.h"
 
-#include "converter/ConvertState.h"
 #include "converter/Fr2Versions.h"
+#include "converter/ReaderState.h"
 
 namespace frx {
 
@@ -16,7 +16,7 @@ void SkipCountedStrings(Fr2Stream& s, int count) {
 
 }  // namespace
 
-void SkipFieldDefinitions(TfrxConvertState& state) {
+void SkipFieldDefinitions(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     const int count = s.ReadWord();
     const bool flagged = state.View.ObjectVersion() >= Fr2ObjectVersion::FlaggedFieldEntries;

@@ -1,10 +1,11 @@
 #include "converter/MemoReader.h"
 
-#include "converter/ConvertState.h"
 #include "converter/FontStyle.h"
 #include "converter/Fr2Versions.h"
 #include "converter/MemoText.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/Memo.h"
 
 namespace frx {
@@ -39,7 +40,7 @@ void ApplyFlags(TfrxMemoView& memo, unsigned flags) {
 
 }  // namespace
 
-TFR2MemoBody ReadMemoBody(TfrxConvertState& state) {
+TFR2MemoBody ReadMemoBody(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     TFR2MemoBody b;
     b.FontName = s.ReadFRString();
@@ -59,7 +60,7 @@ TFR2MemoBody ReadMemoBody(TfrxConvertState& state) {
     return b;
 }
 
-void ReadMemoView(TfrxConvertState& state) {
+void ReadMemoView(TfrxReaderState& state) {
     auto& memo = ReadNewView<TfrxMemoView>(state);
 
     TFR2MemoBody body = ReadMemoBody(state);

@@ -1,11 +1,11 @@
-#include "converter/PictureReader.h"
+#include "converter/RecordReaders.h"
 
 #include <array>
 
-#include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
 #include "converter/Fr2Versions.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
 #include "fr3model/PictureView.h"
 #include "platform/Graphic.h"
 
@@ -30,7 +30,7 @@ const char* KindName(TGraphicKind kind) {
 
 // Reads the image data up to the end position and leaves the stream there.
 // Returns why the image was not taken, empty when it was or when there is none.
-std::string ReadImage(TfrxConvertState& state, TfrxPictureView& picture, int fr2Kind, std::int64_t end) {
+std::string ReadImage(TfrxReaderState& state, TfrxPictureView& picture, int fr2Kind, std::int64_t end) {
     Fr2Stream& s = state.Stream;
     const auto start = static_cast<std::int64_t>(s.Position());
     if (end < start) {
@@ -65,7 +65,7 @@ std::string ReadImage(TfrxConvertState& state, TfrxPictureView& picture, int fr2
 
 }  // namespace
 
-void ReadPictureView(TfrxConvertState& state) {
+void ReadPictureView(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto& picture = ReadNewView<TfrxPictureView>(state);
     const TFR2ViewRecord& v = state.View;

@@ -2,15 +2,6 @@
 
 #include <array>
 
-#include "converter/AddInViewReaders.h"
-#include "converter/BandReader.h"
-#include "converter/CrossViewReader.h"
-#include "converter/DataComponentReaders.h"
-#include "converter/DialogControlReader.h"
-#include "converter/LineReader.h"
-#include "converter/MemoReader.h"
-#include "converter/PictureReader.h"
-#include "converter/SubreportReader.h"
 #include "fr3model/TextUtil.h"
 
 namespace frx {
@@ -26,7 +17,6 @@ struct NamedReader {
     RecordReader Read;
 };
 
-// Readers register here as the record families are built.
 constexpr std::array kObjectReaders{
     TypedReader{0, &ReadMemoView},
     TypedReader{1, &ReadPictureView},

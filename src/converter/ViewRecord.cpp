@@ -1,8 +1,8 @@
 #include "converter/ViewRecord.h"
 
-#include "converter/ConvertState.h"
 #include "converter/Fr2Versions.h"
 #include "converter/ObjectScript.h"
+#include "converter/ReaderState.h"
 #include "fr3model/Errors.h"
 #include "fr3model/Memo.h"
 #include "fr3model/Report.h"
@@ -11,11 +11,11 @@ namespace frx {
 
 namespace {
 
-void LogViewFields(TfrxConvertState& state) {
-    if (!state.Entry) return;
+void LogViewFields(TfrxReaderState& state) {
+    if (!state.Entry()) return;
     const TFR2ViewRecord& v = state.View;
-    ViewLogFields& f = state.Entry->View;
-    state.Entry->HasView = true;
+    ViewLogFields& f = state.Entry()->View;
+    state.Entry()->HasView = true;
     f.Name = v.Name;
     f.Left = v.x, f.Top = v.y, f.Width = v.dx, f.Height = v.dy;
     f.Flags = v.Flags;
@@ -31,7 +31,7 @@ void LogViewFields(TfrxConvertState& state) {
 
 }  // namespace
 
-void ReadViewRecord(TfrxConvertState& state) {
+void ReadViewRecord(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     TFR2ViewRecord& v = state.View;
     v = TFR2ViewRecord();
@@ -71,7 +71,7 @@ void ReadViewRecord(TfrxConvertState& state) {
     LogViewFields(state);
 }
 
-std::optional<std::string> FirstMemoLine(const TfrxConvertState& state) {
+std::optional<std::string> FirstMemoLine(const TfrxReaderState& state) {
     const std::vector<std::string>& lines = state.View.MemoBytes;
     if (lines.empty()) return std::nullopt;
     return state.Stream.Ansi().Decode(lines.front());
@@ -98,7 +98,7 @@ std::string MakeValidName(std::string_view name) {
     return out;
 }
 
-void ApplyFR2Name(TfrxConvertState& state, TfrxComponent& component, const std::string& fr2Name) {
+void ApplyFR2Name(TfrxReaderState& state, TfrxComponent& component, const std::string& fr2Name) {
     const std::string name = MakeValidName(fr2Name);
     try {
         component.SetName(name);
@@ -110,21 +110,21 @@ void ApplyFR2Name(TfrxConvertState& state, TfrxComponent& component, const std::
     }
 }
 
-void ApplyNameAndBounds(TfrxConvertState& state, TfrxComponent& component) {
+void ApplyNameAndBounds(TfrxReaderState& state, TfrxComponent& component) {
     const TFR2ViewRecord& v = state.View;
     if (!v.Named)
         component.CreateUniqueName();
     else
         ApplyFR2Name(state, component, v.Name);
-    component.SetLeft(v.x + state.OffsetX);
-    component.SetTop(v.y + state.OffsetY);
+    component.SetLeft(v.x + state.OffsetX());
+    component.SetTop(v.y + state.OffsetY());
     component.SetWidth(v.dx);
     component.SetHeight(v.dy);
     component.SetVisible(v.Visible);
     LogCreated(state, component);
 }
 
-void ApplyViewAppearance(TfrxConvertState& state, TfrxView& view) {
+void ApplyViewAppearance(TfrxReaderState& state, TfrxView& view) {
     const TFR2ViewRecord& v = state.View;
     // FR2 frame bits: right, bottom, left, top.
     int typ = 0;
@@ -148,7 +148,7 @@ void ApplyViewAppearance(TfrxConvertState& state, TfrxView& view) {
     WriteObjectScript(state, view, kOnBeforePrintHead);
 }
 
-void ApplyDisplayFormat(TfrxConvertState& state, TfrxCustomMemoView& memo) {
+void ApplyDisplayFormat(TfrxReaderState& state, TfrxCustomMemoView& memo) {
     const TFR2ViewRecord& v = state.View;
     const int kind = static_cast<int>((v.Format >> 24) & 0x0F);
     const int sub = static_cast<int>((v.Format >> 16) & 0xFF);
@@ -197,14 +197,14 @@ void ApplyDisplayFormat(TfrxConvertState& state, TfrxCustomMemoView& memo) {
     }
 }
 
-void LogCreated(TfrxConvertState& state, const TfrxComponent& component) {
-    if (!state.Entry) return;
-    state.Entry->Result = RecordLogEntry::Outcome::Created;
-    state.Entry->Created.push_back(std::string(component.ClassName()) + " " + component.Name());
+void LogCreated(TfrxReaderState& state, const TfrxComponent& component) {
+    if (!state.Entry()) return;
+    state.Entry()->Result = RecordLogEntry::Outcome::Created;
+    state.Entry()->Created.push_back(std::string(component.ClassName()) + " " + component.Name());
 }
 
-void LogNote(TfrxConvertState& state, std::string note) {
-    if (state.Entry) state.Entry->Notes.push_back(std::move(note));
+void LogNote(TfrxReaderState& state, std::string note) {
+    if (state.Entry()) state.Entry()->Notes.push_back(std::move(note));
 }
 
 }  // namespace frx

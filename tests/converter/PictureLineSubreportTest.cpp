@@ -7,7 +7,7 @@
 
 #include "converter/ConvertState.h"
 #include "converter/PassLog.h"
-#include "converter/SubreportReader.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/LineView.h"
 #include "fr3model/PictureView.h"
 #include "fr3model/Subreport.h"
@@ -343,7 +343,7 @@ TEST_F(PictureLineSubreportTest, SubreportNamesAPageThatHasNoName) {
     main->SetName("Page1");
     auto* unnamed = new TfrxReportPage(&report);
     unnamed->LeftMargin = 20;
-    state.Page = main;
+    state.SetPage(main);
 
     ReadSubReportView(state);
 
