@@ -5,6 +5,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ConversionRun.h"
 #include "cli/DumpCommand.h"
+#include "platform/Terminal.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
             std::cout << "frf2fr3 " FRF2FR3_VERSION "\n";
             return 0;
         case frx::CliCommand::Convert:
-            return frx::RunConvertCommand(command, std::cout, std::cerr);
+            return frx::RunConvertCommand(command, std::cout, std::cerr, frx::StderrIsTerminal());
         case frx::CliCommand::Dump:
             return frx::RunDumpCommand(command, std::cout, std::cerr);
         case frx::CliCommand::BadUsage:
