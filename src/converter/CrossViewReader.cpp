@@ -8,7 +8,7 @@
 #include "converter/ReaderState.h"
 #include "converter/RecordReaders.h"
 #include "fr3model/CrossView.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

@@ -4,7 +4,7 @@
 
 #include "converter/ReaderState.h"
 #include "fr3model/Query.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

@@ -8,7 +8,7 @@
 #include "converter/RecordReaders.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

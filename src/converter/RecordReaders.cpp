@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 
@@ -17,6 +17,7 @@ struct NamedReader {
     RecordReader Read;
 };
 
+// Readers of view records by object type; add-in objects by their class name below.
 constexpr std::array kObjectReaders{
     TypedReader{0, &ReadMemoView},
     TypedReader{1, &ReadPictureView},
