@@ -38,10 +38,10 @@ void ApplyFlags(TfrxMemoView& memo, unsigned flags) {
     memo.RTLReading = bit(8);
 }
 
-void LogFont(TfrxConvertState& state, const TFR2MemoBody& body) {
-    if (!state.Entry) return;
-    FontLogFields& f = state.Entry->Font;
-    state.Entry->HasFont = true;
+void LogFont(TfrxReaderState& state, const TFR2MemoBody& body) {
+    if (!state.Entry()) return;
+    FontLogFields& f = state.Entry()->Font;
+    state.Entry()->HasFont = true;
     f.Name = body.FontName;
     f.Size = body.FontSize;
     f.Style = FR2StyleToFontStyles(body.FontStyle);

@@ -60,9 +60,9 @@ std::string ReadImage(TfrxReaderState& state, TfrxPictureView& picture, int fr2K
     if (const std::string damage = FindGraphicDamage(kind, bytes); !damage.empty())
         return "unreadable " + std::string(KindName(kind)) + ": " + damage;
     picture.Picture().SetGraphic(kind, std::string(bytes));
-    if (state.Entry) {
-        state.Entry->HasPicture = true;
-        state.Entry->Picture = {kind, std::string(bytes)};
+    if (state.Entry()) {
+        state.Entry()->HasPicture = true;
+        state.Entry()->Picture = {kind, std::string(bytes)};
     }
     return {};
 }
