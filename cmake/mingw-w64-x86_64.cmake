@@ -1,8 +1,8 @@
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 compiler (package
 # g++-mingw-w64-x86-64-posix). The program is linked statically (libstdc++, libgcc,
 # winpthread), so frf2fr3.exe runs on a bare Windows 10 or later:
-#   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DFRF2FR3_TESTS=OFF
-#   cmake --build build-windows --target frf2fr3
+#   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+#   cmake --build build-windows
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -18,3 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Windows 10 API level; Unicode versions of the system calls.
 add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# Debian has no Qt and no GoogleTest for mingw: only the core and the command
+# line are built. The tests drive the program under Wine (scripts/check.d/30-windows).
+set(FRF2FR3_GUI OFF CACHE BOOL "Build the desktop application")
+set(FRF2FR3_TESTS OFF CACHE BOOL "Build the tests")

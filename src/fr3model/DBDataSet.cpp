@@ -1,7 +1,7 @@
 #include "fr3model/DBDataSet.h"
 
+#include "fr3model/DataAccess.h"
 #include "fr3model/PropTable.h"
-#include "platform/DataAccess.h"
 
 namespace frx {
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "fr3model/DataSet.h"
+#include "fr3model/FR2Events.h"
 #include "fr3model/Page.h"
 #include "fr3model/PropTable.h"
 #include "fr3xml/CollectionWriter.h"
@@ -43,7 +44,10 @@ TfrxReport::TfrxReport(TfrxComponent* owner, TClock clock) : TfrxComponent(owner
     Clear();
 }
 
-TfrxReport::~TfrxReport() { Clear(); }
+TfrxReport::~TfrxReport() {
+    frxReportDestroyed(*this);
+    Clear();
+}
 
 void TfrxReport::SetClock(TClock clock) { FClock = std::move(clock); }
 

@@ -10,9 +10,9 @@
 #include "fr3model/Component.h"
 #include "fr3model/FloatText.h"
 #include "fr3model/Persistent.h"
-#include "fr3model/TextUtil.h"
 #include "fr3xml/XmlEscape.h"
 #include "fr3xml/XmlItem.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

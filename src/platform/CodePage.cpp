@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "fr3model/TextUtil.h"
 #include "platform/Cp720.h"
 #include "platform/SystemCodePage.h"
+#include "platform/TextUtil.h"
 #include "platform/Unicode.h"
 
 namespace frx {

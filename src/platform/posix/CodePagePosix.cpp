@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 #include "platform/SystemCodePage.h"
 
 namespace frx {

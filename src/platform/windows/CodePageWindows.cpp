@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 #include "platform/SystemCodePage.h"
 
 namespace frx {

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 #include "platform/Console.h"
 
 namespace frx {

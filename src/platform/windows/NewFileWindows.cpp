@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 #include "platform/NewFile.h"
 
 namespace frx {
