@@ -1,4 +1,6 @@
-// frf2fr3-gui: the desktop application.
+// frf2fr3-gui: the desktop application; with --render it draws templates into
+// PNG files instead.
+#include "app/RenderCommand.h"
 #include "converter/FR2Compatibility.h"
 #include "platform/LocaleCodePages.h"
 #include "ui/CodePageBox.h"
@@ -7,6 +9,7 @@
 #include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
+    if (WantsRender(argc, argv)) return RunRender(argc, argv);
     frx::ui::DesktopApplication application(argc, argv);
     frx::ui::InstallLanguage(application, frx::ui::ChooseLanguage(application.arguments(), QLocale::system()));
     frx::ConvertOptions fr2Options = frx::DefaultConvertOptions();

@@ -1,26 +1,37 @@
-// Until the template windows are drawn: a dialog naming the file.
 #include "ui/TemplateWindows.h"
 
-#include <QDialog>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "ui/Fr2Window.h"
+#include "ui/Fr3Window.h"
+#include "ui/GeneralError.h"
+#include "ui/render/ReportFile.h"
 
 namespace frx::ui {
 
-namespace {
-
-void OpenTemplateDialog(QWidget* parent, const QString& title, const QString& path) {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(path, &dialog));
-    dialog.exec();
+void OpenFr3Window(QWidget* parent, const QString& path, int codePage) {
+    render::LoadedReport loaded;
+    try {
+        loaded = render::LoadReportFile(path, codePage);
+    } catch (const std::exception& e) {
+        ShowGeneralError(parent, e, path);
+        return;
+    }
+    Fr3Window window(std::move(loaded), path, parent);
+    window.exec();
 }
 
-}  // namespace
-
-void OpenFr2Window(QWidget* parent, const QString& path, int) { OpenTemplateDialog(parent, QStringLiteral("FR2"), path); }
-
-void OpenFr3Window(QWidget* parent, const QString& path, int) { OpenTemplateDialog(parent, QStringLiteral("FR3"), path); }
+void OpenFr2Window(QWidget* parent, const QString& path, int codePage) {
+    render::Fr2Template fr2;
+    try {
+        if (!render::IsFr2Path(path)) throw std::runtime_error("no FR2 template (\".frf\")");
+        fr2 = render::ReadFr2Template(render::ReadTemplateBytes(path), codePage);
+        // Nothing readable at all: the damage is the whole story.
+        if (fr2.Pages().empty() && !fr2.Error.empty()) throw std::runtime_error(fr2.Error);
+    } catch (const std::exception& e) {
+        ShowGeneralError(parent, e, path);
+        return;
+    }
+    Fr2Window window(std::move(fr2), path, parent);
+    window.exec();
+}
 
 }  // namespace frx::ui
