@@ -66,6 +66,10 @@ public:
         for (int b = 0; b < 256; ++b) {
             const char byte = static_cast<char>(b);
             single_[b] = lead_[b] ? kReplacement : LookUp(codePage, &byte, 1);
+            // Windows passes a byte its table leaves undefined through as the C1
+            // control of the same value; iconv, like the published tables, has no
+            // character there.
+            if (b >= 0x80 && b <= 0x9F && single_[b] == static_cast<char32_t>(b)) single_[b] = kReplacement;
         }
     }
 
