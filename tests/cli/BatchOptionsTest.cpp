@@ -75,14 +75,15 @@ TEST(CliJobs, OutputOrderAndBytesDoNotDependOnTheNumberOfJobs) {
                                    "--codepage", "1251"}, "86400");
     EXPECT_EQ(one.exitCode, 1);
     EXPECT_EQ(four.exitCode, 1);
-    EXPECT_EQ(Replace(four.out, (temp.Path() / "j4").string(), "OUT"),
-              Replace(one.out, (temp.Path() / "j1").string(), "OUT"));
-    EXPECT_NE(one.out.find("failed  " + (in / "t005a.frf").string() + ": Error in frf file"), std::string::npos);
-    EXPECT_NE(one.out.find("failed  " + (in / "t017a.frf").string() + ": cut short"), std::string::npos);
+    EXPECT_EQ(Replace(four.out, test::CliSpelling(temp.Path() / "j4"), "OUT"),
+              Replace(one.out, test::CliSpelling(temp.Path() / "j1"), "OUT"));
+    EXPECT_NE(one.out.find("failed  " + test::CliSpelling(in / "t005a.frf") + ": Error in frf file"), std::string::npos);
+    EXPECT_NE(one.out.find("failed  " + test::CliSpelling(in / "t017a.frf") + ": cut short"), std::string::npos);
     // Lines in the folder's name order, whatever finished first.
     std::vector<std::string> sources;
-    for (std::size_t at = 0; (at = one.out.find(in.string() + "/", at)) != std::string::npos; ++at)
-        sources.push_back(one.out.substr(at + in.string().size() + 1, 9));
+    const std::string folder = test::CliSpelling(in / "");
+    for (std::size_t at = 0; (at = one.out.find(folder, at)) != std::string::npos; ++at)
+        sources.push_back(one.out.substr(at + folder.size(), 9));
     EXPECT_TRUE(std::is_sorted(sources.begin(), sources.end())) << one.out;
     EXPECT_EQ(sources.size(), n + 3);
 
@@ -111,8 +112,8 @@ TEST(CliRecursive, KeepsTheSubfoldersUnderTheOutputFolder) {
     std::set<std::string> names;
     for (const auto& [name, bytes] : Tree(out)) names.insert(name);
     EXPECT_EQ(names, (std::set<std::string>{"a.fr3", "sub/b.fr3", "sub/deeper/c.fr3"}));
-    EXPECT_NE(deep.out.find("ok      " + (in / "sub" / "deeper" / "c.FRF").string() + " -> " +
-                            (out / "sub" / "deeper" / "c.fr3").string()),
+    EXPECT_NE(deep.out.find("ok      " + test::CliSpelling(in / "sub" / "deeper" / "c.FRF") + " -> " +
+                            test::CliSpelling(out / "sub" / "deeper" / "c.fr3")),
               std::string::npos)
         << deep.out;
 
@@ -132,12 +133,12 @@ TEST(CliSalvage, ConvertsACutFileWithItsDamageAndExitsThree) {
 
     const CliResult strict = RunCli({"convert", cut.string(), whole.string()});
     EXPECT_EQ(strict.exitCode, 1);
-    EXPECT_EQ(strict.out.rfind("failed  " + cut.string() + ": " + damage + "\n", 0), 0u) << strict.out;
+    EXPECT_EQ(strict.out.rfind("failed  " + test::CliSpelling(cut) + ": " + damage + "\n", 0), 0u) << strict.out;
     EXPECT_FALSE(fs::exists(temp.Path() / "cut.fr3"));
 
     const CliResult salvaged = RunCli({"convert", "--salvage", cut.string(), whole.string()});
     EXPECT_EQ(salvaged.exitCode, 3);
-    EXPECT_NE(salvaged.out.find("damaged " + cut.string() + " -> " + (temp.Path() / "cut.fr3").string() +
+    EXPECT_NE(salvaged.out.find("damaged " + test::CliSpelling(cut) + " -> " + test::CliSpelling(temp.Path() / "cut.fr3") +
                                 "\n  warning: "),
               std::string::npos)
         << salvaged.out;
