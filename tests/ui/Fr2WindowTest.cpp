@@ -154,6 +154,21 @@ private slots:
         QCOMPARE(window->Changes()->rowCount(), 2);
     }
 
+    void remembersItsSizeAndZoom() {
+        test::Fr2Builder b = test::ReportStream(25);
+        b.Byte(253);
+        const auto data = b.Data();
+        {
+            ui::Fr2Window first(render::ReadFr2Template(data, 1252), "a.frf");
+            first.SetZoom(2);
+            first.resize(640, 480);
+            first.accept();
+        }
+        ui::Fr2Window second(render::ReadFr2Template(data, 1252), "b.frf");
+        QCOMPARE(second.Zoom(), 2.0);
+        QCOMPARE(second.size(), QSize(640, 480));
+    }
+
     void speaksEnglishWhenAsked() {
         QVERIFY(ui::InstallLanguage(*QCoreApplication::instance(), ui::Language::English));
         test::Fr2Builder b = test::ReportStream(25);
