@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{936, "\xFF\xD6\xD0", "\uFFFD中"},                // never a lead byte
                     DecodeCase{932, "\x82\x20\x82\xA0", "\uFFFD あ"},
                     DecodeCase{949, "\xC7", "\uFFFD"},
+                    DecodeCase{949, "\xA2\xE8", "\uFFFD"},                   // glibc steps past it, then rejects it
                     DecodeCase{950, "\xA4", "\uFFFD"},
                     DecodeCase{65001, "a\xE4\xB8" "b", "a\uFFFD\uFFFDb"},       // truncated sequence
                     DecodeCase{65001, "\xC0\xAF", "\uFFFD\uFFFD"},              // overlong form

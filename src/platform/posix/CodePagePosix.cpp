@@ -1,6 +1,7 @@
 // Code pages through glibc's iconv.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,7 @@ std::size_t ReplacementCharacter(std::string_view, std::string& out) {
 
 std::size_t QuestionMark(std::string_view rest, std::string& out) {
     out += '?';
+    if (rest.empty()) return 0;
     std::size_t pos = 0;
     NextCodePoint(rest, pos);
     return pos;
@@ -56,7 +58,7 @@ std::size_t Cp936PrivateUseOrReplacement(std::string_view rest, std::string& out
 
 std::size_t Cp936PrivateUseOrQuestionMark(std::string_view rest, std::string& out) {
     std::size_t pos = 0;
-    if (const unsigned bytes = Cp936PrivateUseBytes(NextCodePoint(rest, pos))) {
+    if (const unsigned bytes = rest.empty() ? 0 : Cp936PrivateUseBytes(NextCodePoint(rest, pos))) {
         out += static_cast<char>(bytes >> 8);
         out += static_cast<char>(bytes & 0xFF);
         return pos;
@@ -91,7 +93,8 @@ public:
             if (error != EILSEQ && error != EINVAL)
                 throw std::system_error(error, std::generic_category(), "iconv");
             Flush(out);
-            const std::size_t skip = rejected({in, inLeft}, out);
+            // glibc's UHC decoder may step past a code before rejecting it: never skip beyond the end.
+            const std::size_t skip = std::min(rejected({in, inLeft}, out), inLeft);
             in += skip;
             inLeft -= skip;
         }
