@@ -9,6 +9,7 @@
 
 #include "platform/TextUtil.h"
 #include "platform/SystemCodePage.h"
+#include "platform/posix/Cp936PrivateUse.h"
 
 namespace frx {
 
@@ -28,12 +29,39 @@ std::vector<std::string> IconvNames(int codePage) {
     }
 }
 
-std::size_t OneByte(std::string_view) { return 1; }
+// What stands for a sequence iconv rejects: appended to `out`; returns how many
+// bytes of `rest` it covers.
+using RejectedSequence = std::size_t (*)(std::string_view rest, std::string& out);
 
-std::size_t Utf8CharacterLength(std::string_view rest) {
+std::size_t ReplacementCharacter(std::string_view, std::string& out) {
+    out += kReplacementUtf8;
+    return 1;
+}
+
+std::size_t QuestionMark(std::string_view rest, std::string& out) {
+    out += '?';
     std::size_t pos = 0;
     NextCodePoint(rest, pos);
     return pos;
+}
+
+std::size_t Cp936PrivateUseOrReplacement(std::string_view rest, std::string& out) {
+    if (rest.size() >= 2)
+        if (const char32_t c = Cp936PrivateUse(static_cast<unsigned char>(rest[0]), static_cast<unsigned char>(rest[1]))) {
+            AppendUtf8(out, c);
+            return 2;
+        }
+    return ReplacementCharacter(rest, out);
+}
+
+std::size_t Cp936PrivateUseOrQuestionMark(std::string_view rest, std::string& out) {
+    std::size_t pos = 0;
+    if (const unsigned bytes = Cp936PrivateUseBytes(NextCodePoint(rest, pos))) {
+        out += static_cast<char>(bytes >> 8);
+        out += static_cast<char>(bytes & 0xFF);
+        return pos;
+    }
+    return QuestionMark(rest, out);
 }
 
 // One iconv handle and the loop that converts through it.
@@ -45,9 +73,8 @@ public:
     Converter& operator=(const Converter&) = delete;
 
     // Converts the whole input. A sequence iconv rejects (or that is cut off at
-    // the end) becomes `replacement`, and badLength(rest) bytes of it are skipped.
-    std::string Convert(std::string_view input, std::string_view replacement,
-                        std::size_t (*badLength)(std::string_view rest)) {
+    // the end) goes to `rejected`.
+    std::string Convert(std::string_view input, RejectedSequence rejected) {
         std::string out;
         out.reserve(input.size() + input.size() / 2);
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
@@ -64,8 +91,7 @@ public:
             if (error != EILSEQ && error != EINVAL)
                 throw std::system_error(error, std::generic_category(), "iconv");
             Flush(out);
-            out += replacement;
-            const std::size_t skip = badLength({in, inLeft});
+            const std::size_t skip = rejected({in, inLeft}, out);
             in += skip;
             inLeft -= skip;
         }
@@ -93,14 +119,20 @@ private:
 
 class IconvCodePage : public SystemCodePage {
 public:
-    IconvCodePage(iconv_t toUtf8, iconv_t fromUtf8) : toUtf8_(toUtf8), fromUtf8_(fromUtf8) {}
+    IconvCodePage(int codePage, iconv_t toUtf8, iconv_t fromUtf8)
+        : toUtf8_(toUtf8),
+          fromUtf8_(fromUtf8),
+          rejectedBytes_(codePage == 936 ? Cp936PrivateUseOrReplacement : ReplacementCharacter),
+          rejectedCharacter_(codePage == 936 ? Cp936PrivateUseOrQuestionMark : QuestionMark) {}
 
-    std::string Decode(std::string_view bytes) override { return toUtf8_.Convert(bytes, kReplacementUtf8, OneByte); }
-    std::string Encode(std::string_view utf8) override { return fromUtf8_.Convert(utf8, "?", Utf8CharacterLength); }
+    std::string Decode(std::string_view bytes) override { return toUtf8_.Convert(bytes, rejectedBytes_); }
+    std::string Encode(std::string_view utf8) override { return fromUtf8_.Convert(utf8, rejectedCharacter_); }
 
 private:
     Converter toUtf8_;
     Converter fromUtf8_;
+    RejectedSequence rejectedBytes_;
+    RejectedSequence rejectedCharacter_;
 };
 
 }  // namespace
@@ -115,7 +147,7 @@ std::unique_ptr<SystemCodePage> OpenSystemCodePage(int codePage) {
             iconv_close(to);
             continue;
         }
-        return std::make_unique<IconvCodePage>(to, from);
+        return std::make_unique<IconvCodePage>(codePage, to, from);
     }
     throw std::runtime_error("code page " + std::to_string(codePage) + " (" + names.front() +
                              ") is not available on this system");
