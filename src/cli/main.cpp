@@ -5,9 +5,11 @@
 #include "cli/CommandLine.h"
 #include "cli/ConversionRun.h"
 #include "cli/DumpCommand.h"
+#include "platform/Console.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const frx::StandardStreamsSession streams;
+    const std::vector<std::string> args = frx::ProgramArguments(argc, argv);
     const frx::ParsedCommandLine command = frx::ParseCommandLine(args);
     switch (command.Command) {
         case frx::CliCommand::Help:
@@ -17,7 +19,7 @@ int main(int argc, char** argv) {
             std::cout << "frf2fr3 " FRF2FR3_VERSION "\n";
             return 0;
         case frx::CliCommand::Convert:
-            return frx::RunConvertCommand(command, std::cout, std::cerr);
+            return frx::RunConvertCommand(command, std::cout, std::cerr, frx::IsTerminal(frx::StandardStream::Error));
         case frx::CliCommand::Dump:
             return frx::RunDumpCommand(command, std::cout, std::cerr);
         case frx::CliCommand::BadUsage:

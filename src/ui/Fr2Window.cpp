@@ -28,17 +28,17 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString TypeText(const RecordLogEntry& r) {
     switch (r.Type) {
-        case 0: return "文本";
-        case 1: return "图片";
-        case 2: return "带区";
-        case 3: return "子报表";
-        case 4: return "线条";
-        case 10: return "插件";
-        case 252: return "报表信息";
-        case 253: return "结束标记";
-        case 254: return "数据字典";
-        case 255: return "页面";
-        default: return "类型 " + QString::number(r.Type);
+        case 0: return Fr2Window::tr("文本");
+        case 1: return Fr2Window::tr("图片");
+        case 2: return Fr2Window::tr("带区");
+        case 3: return Fr2Window::tr("子报表");
+        case 4: return Fr2Window::tr("线条");
+        case 10: return Fr2Window::tr("插件");
+        case 252: return Fr2Window::tr("报表信息");
+        case 253: return Fr2Window::tr("结束标记");
+        case 254: return Fr2Window::tr("数据字典");
+        case 255: return Fr2Window::tr("页面");
+        default: return Fr2Window::tr("类型 %1").arg(r.Type);
     }
 }
 
@@ -48,9 +48,9 @@ QString ResultText(const RecordLogEntry& r) {
         case RecordLogEntry::Outcome::Created:
             for (const std::string& c : r.Created) parts << Q(c);
             break;
-        case RecordLogEntry::Outcome::Skipped: parts << "跳过"; break;
-        case RecordLogEntry::Outcome::Error: parts << "错误: " + Q(r.Error); break;
-        case RecordLogEntry::Outcome::Read: parts << "已读取"; break;
+        case RecordLogEntry::Outcome::Skipped: parts << Fr2Window::tr("跳过"); break;
+        case RecordLogEntry::Outcome::Error: parts << Fr2Window::tr("错误: %1").arg(Q(r.Error)); break;
+        case RecordLogEntry::Outcome::Read: parts << Fr2Window::tr("已读取"); break;
     }
     for (const std::string& note : r.Notes) parts << Q(note);
     return parts.join("; ");
@@ -70,13 +70,13 @@ QColor ChangeColor(int kinds) {
 
 QString ChangeText(int kinds) {
     QStringList words;
-    if (kinds & render::ckMoved) words << "移动";
-    if (kinds & render::ckResized) words << "改变大小";
-    if (kinds & render::ckRenamed) words << "改名";
-    if (kinds & render::ckDropped) words << "丢弃";
-    if (kinds & render::ckSkipped) words << "跳过";
-    if (kinds & render::ckUnreadable) words << "无法读取";
-    return words.join("、");
+    if (kinds & render::ckMoved) words << Fr2Window::tr("移动");
+    if (kinds & render::ckResized) words << Fr2Window::tr("改变大小");
+    if (kinds & render::ckRenamed) words << Fr2Window::tr("改名");
+    if (kinds & render::ckDropped) words << Fr2Window::tr("丢弃");
+    if (kinds & render::ckSkipped) words << Fr2Window::tr("跳过");
+    if (kinds & render::ckUnreadable) words << Fr2Window::tr("无法读取");
+    return words.join(Fr2Window::tr("、"));
 }
 
 }  // namespace
@@ -84,12 +84,12 @@ QString ChangeText(int kinds) {
 Fr2Window::Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* parent)
     : TemplateDialog("Fr2Window", parent), FTemplate(std::move(fr2)) {
     FPages = FTemplate.Pages();
-    setWindowTitle("FR2 模板 - " + QFileInfo(path).fileName());
+    setWindowTitle(Fr2Window::tr("FR2 模板 - %1").arg(QFileInfo(path).fileName()));
 
     QToolBar* toolBar = NewZoomToolBar();
 
     FRecords = new QTableWidget(0, 6);
-    FRecords->setHorizontalHeaderLabels({"偏移", "类型", "类", "名称", "位置", "转换结果"});
+    FRecords->setHorizontalHeaderLabels({Fr2Window::tr("偏移"), Fr2Window::tr("类型"), Fr2Window::tr("类"), Fr2Window::tr("名称"), Fr2Window::tr("位置"), Fr2Window::tr("转换结果")});
     FRecords->horizontalHeader()->setStretchLastSection(true);
     FRecords->verticalHeader()->hide();
     FRecords->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -116,12 +116,12 @@ Fr2Window::Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* pare
                             if (&FTemplate.Records[static_cast<std::size_t>(row)] == *it) return FRecords->selectRow(row);
         });
         FCanvases.push_back(canvas);
-        FTabs->addTab(Scrolled(canvas), "第 " + QString::number(i + 1) + " 页");
+        FTabs->addTab(Scrolled(canvas), Fr2Window::tr("第 %1 页").arg(i + 1));
     }
 
     // The comparison: the FR2 page and its conversion side by side at one scale.
     FComparePage = new QComboBox;
-    for (std::size_t i = 0; i < FPages.size(); ++i) FComparePage->addItem("第 " + QString::number(i + 1) + " 页");
+    for (std::size_t i = 0; i < FPages.size(); ++i) FComparePage->addItem(Fr2Window::tr("第 %1 页").arg(i + 1));
     FCompareCanvas = new PageCanvas(
         [this]() -> QSizeF {
             if (FPages.empty()) return {100, 100};
@@ -148,7 +148,7 @@ Fr2Window::Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* pare
             }
         });
     FChanges = new QTableWidget(0, 5);
-    FChanges->setHorizontalHeaderLabels({"FR2 名称", "FR3 名称", "变化", "FR2 位置", "FR3 位置"});
+    FChanges->setHorizontalHeaderLabels({Fr2Window::tr("FR2 名称"), Fr2Window::tr("FR3 名称"), Fr2Window::tr("变化"), Fr2Window::tr("FR2 位置"), Fr2Window::tr("FR3 位置")});
     FChanges->horizontalHeader()->setStretchLastSection(true);
     FChanges->verticalHeader()->hide();
     FChanges->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -160,7 +160,7 @@ Fr2Window::Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* pare
     compareSplit->addWidget(FChanges);
     compareSplit->setStretchFactor(0, 1);
     compareLayout->addWidget(compareSplit);
-    FTabs->addTab(compare, "对比");
+    FTabs->addTab(compare, Fr2Window::tr("对比"));
     connect(FComparePage, &QComboBox::currentIndexChanged, this, &Fr2Window::ShowComparison);
 
     auto* split = new QSplitter(Qt::Horizontal);
@@ -172,7 +172,7 @@ Fr2Window::Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* pare
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(toolBar);
     if (!FTemplate.Error.empty()) {
-        auto* stopped = new QLabel("转换中止: " + Q(FTemplate.Error));
+        auto* stopped = new QLabel(Fr2Window::tr("转换中止: %1").arg(Q(FTemplate.Error)));
         stopped->setStyleSheet("color: #c00000");
         stopped->setWordWrap(true);
         layout->addWidget(stopped);

@@ -46,25 +46,25 @@ bool CanDrag(const TfrxComponent* c) { return c && !frxCast<TfrxBand>(c) && !frx
 
 Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* parent)
     : TemplateDialog("Fr3Window", parent), FReport(std::move(loaded.Report)), FPath(path) {
-    setWindowTitle("FR3 模板 - " + QFileInfo(path).fileName());
+    setWindowTitle(Fr3Window::tr("FR3 模板 - %1").arg(QFileInfo(path).fileName()));
     FUndo = new QUndoStack(this);
 
     QToolBar* toolBar = NewZoomToolBar();
     toolBar->addSeparator();
-    QAction* undo = FUndo->createUndoAction(this, "撤销");
+    QAction* undo = FUndo->createUndoAction(this, Fr3Window::tr("撤销"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = FUndo->createRedoAction(this, "重做");
+    QAction* redo = FUndo->createRedoAction(this, Fr3Window::tr("重做"));
     redo->setShortcut(QKeySequence::Redo);
     toolBar->addAction(undo);
     toolBar->addAction(redo);
     toolBar->addSeparator();
-    toolBar->addAction("另存为…", this, &Fr3Window::SaveAsDialog);
+    toolBar->addAction(Fr3Window::tr("另存为…"), this, &Fr3Window::SaveAsDialog);
 
     FTree = new QTreeWidget;
-    FTree->setHeaderLabel("组件");
+    FTree->setHeaderLabel(Fr3Window::tr("组件"));
     FPageTabs = new QTabWidget;
     FProperties = new QTableWidget(0, 2);
-    FProperties->setHorizontalHeaderLabels({"属性", "值"});
+    FProperties->setHorizontalHeaderLabels({Fr3Window::tr("属性"), Fr3Window::tr("值")});
     FProperties->horizontalHeader()->setStretchLastSection(true);
     FProperties->verticalHeader()->hide();
     FProperties->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -77,16 +77,16 @@ Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* 
     FScript->setReadOnly(true);
     FScript->setLineWrapMode(QPlainTextEdit::NoWrap);
     FVariables = new QTableWidget(0, 2);
-    FVariables->setHorizontalHeaderLabels({"名称", "值"});
+    FVariables->setHorizontalHeaderLabels({Fr3Window::tr("名称"), Fr3Window::tr("值")});
     FVariables->horizontalHeader()->setStretchLastSection(true);
     FVariables->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FDataSets = new QListWidget;
     FWarnings = new QListWidget;
     auto* views = new QTabWidget;
-    views->addTab(FScript, "脚本");
-    views->addTab(FVariables, "变量");
-    views->addTab(FDataSets, "数据集");
-    views->addTab(FWarnings, "加载警告");
+    views->addTab(FScript, Fr3Window::tr("脚本"));
+    views->addTab(FVariables, Fr3Window::tr("变量"));
+    views->addTab(FDataSets, Fr3Window::tr("数据集"));
+    views->addTab(FWarnings, Fr3Window::tr("加载警告"));
 
     for (std::size_t i = 0; i < FReport->PagesCount(); ++i) {
         TfrxPage* page = FReport->Pages(i);
@@ -134,9 +134,9 @@ void Fr3Window::BuildTree() {
     auto* root = new QTreeWidgetItem(FTree, {ItemText(*FReport)});
     root->setData(0, kComponentRole, QVariant::fromValue(static_cast<void*>(FReport.get())));
     for (TfrxComponent* page : FReport->Objects()) AddTreeItems(root, *page);
-    auto* variables = new QTreeWidgetItem(root, {"变量"});
+    auto* variables = new QTreeWidgetItem(root, {Fr3Window::tr("变量")});
     for (const auto& v : FReport->Variables) new QTreeWidgetItem(variables, {Q(v->Name)});
-    auto* dataSets = new QTreeWidgetItem(root, {"数据集"});
+    auto* dataSets = new QTreeWidgetItem(root, {Fr3Window::tr("数据集")});
     for (const auto& d : FReport->DataSets) new QTreeWidgetItem(dataSets, {Q(d->DataSetName())});
     FTree->expandToDepth(2);
 }
@@ -291,14 +291,14 @@ bool Fr3Window::SaveAs(const QString& path) {
         return false;
     }
     FPath = path;
-    setWindowTitle("FR3 模板 - " + QFileInfo(path).fileName());
+    setWindowTitle(Fr3Window::tr("FR3 模板 - %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
 void Fr3Window::SaveAsDialog() {
     const QFileInfo source(FPath);
-    QString path = QFileDialog::getSaveFileName(this, "另存为…", source.dir().filePath(source.completeBaseName() + ".fr3"),
-                                                "FR3 模板 (*.fr3)");
+    QString path = QFileDialog::getSaveFileName(this, Fr3Window::tr("另存为…"), source.dir().filePath(source.completeBaseName() + ".fr3"),
+                                                Fr3Window::tr("FR3 模板 (*.fr3)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(".fr3", Qt::CaseInsensitive)) path += ".fr3";
     SaveAs(path);

@@ -20,10 +20,10 @@ void TemplateDialog::SetZoom(double zoom) {
 
 QToolBar* TemplateDialog::NewZoomToolBar() {
     auto* toolBar = new QToolBar;
-    toolBar->addAction("适合宽度", this, &TemplateDialog::FitWidth);
+    toolBar->addAction(TemplateDialog::tr("适合宽度"), this, &TemplateDialog::FitWidth);
     toolBar->addAction("100%", this, [this] { SetZoom(1); });
-    toolBar->addAction("放大", this, [this] { SetZoom(FZoom * kZoomStep); });
-    toolBar->addAction("缩小", this, [this] { SetZoom(FZoom / kZoomStep); });
+    toolBar->addAction(TemplateDialog::tr("放大"), this, [this] { SetZoom(FZoom * kZoomStep); });
+    toolBar->addAction(TemplateDialog::tr("缩小"), this, [this] { SetZoom(FZoom / kZoomStep); });
     return toolBar;
 }
 

@@ -1,6 +1,11 @@
 // The built program on small folders: what it writes, prints and exits with.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -9,6 +14,7 @@
 #include <vector>
 
 #include "cli/CliProcess.h"
+#include "support/Fr2Records.h"
 #include "support/TempFolder.h"
 
 namespace frx {
@@ -16,21 +22,26 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliResult;
+using test::CliSpelling;
 using test::ReadFileBytes;
 using test::RunCli;
 using test::TempFolder;
 
-// Version 25, no default printer, single pass, printer name "\x01": a report without pages.
-const std::string kValidFr2("\x19\x00\x00\x00\x00\x01\x00\x01\x00", 9);
-// The same header followed by record type 100, which no reader knows.
-const std::string kBrokenFr2("\x19\x00\x00\x00\x00\x01\x00\x01\x00\x64", 10);
+std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// A version-25 report with one empty page.
+const std::string kValidFr2 = Text(test::ReportStream(25).Data());
+// The same followed by record type 100, which no reader knows.
+const std::string kBrokenFr2 = kValidFr2 + "\x64";
+const std::string kBrokenReason =
+    "Error in frf file: record 2 (type 100) at offset " + std::to_string(kValidFr2.size()) + " has an unknown type";
 
 std::string Ok(const fs::path& source, const fs::path& target) {
-    return "ok      " + source.string() + " -> " + target.string() + "\n";
+    return "ok      " + CliSpelling(source) + " -> " + CliSpelling(target) + "\n";
 }
 
 std::string Failed(const fs::path& source, const std::string& reason) {
-    return "failed  " + source.string() + ": " + reason + "\n";
+    return "failed  " + CliSpelling(source) + ": " + reason + "\n";
 }
 
 std::set<std::string> FileNames(const fs::path& folder) {
@@ -50,6 +61,35 @@ bool IsReport(const fs::path& file) {
     return fs::exists(file) && ReadFileBytes(file).starts_with("<?xml") &&
            ReadFileBytes(file).find("<TfrxReport ") != std::string::npos;
 }
+
+// A folder that refuses new files for its lifetime. Permissions do not stop root,
+// so where they are not enough the folder is also made immutable.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path path) : path_(std::move(path)) {
+        fs::permissions(path_, fs::perms(0555));
+        if (!Refuses()) immutable_ = std::system(("chattr +i '" + path_.string() + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~ReadOnlyFolder() {
+        if (immutable_) std::system(("chattr -i '" + path_.string() + "'").c_str());
+        fs::permissions(path_, fs::perms(0755));
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool Refuses() const {
+        const fs::path probe = path_ / "probe";
+        const int fd = ::open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+        if (fd < 0) return true;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return false;
+    }
+
+private:
+    fs::path path_;
+    bool immutable_ = false;
+};
 
 struct UsageCase {
     std::vector<std::string> args;
@@ -76,7 +116,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CliUsageTest,
                                          UsageCase{{"convert"}, 2, false},
                                          UsageCase{{"convert", "x.frf", "--force"}, 2, false},
                                          UsageCase{{"convert", "x.frf", "--codepage", "abc"}, 2, false},
-                                         UsageCase{{"convert", "x.frf", "--codepage", "4242"}, 2, false}));
+                                         UsageCase{{"convert", "x.frf", "--codepage", "4242"}, 2, false},
+                                         UsageCase{{"convert", "x.frf", "-j", "0"}, 2, false},
+                                         UsageCase{{"convert", "x.frf", "-j", "two"}, 2, false},
+                                         UsageCase{{"convert", "x.frf", "-j"}, 2, false},
+                                         UsageCase{{"convert", "x.frf", "-j", "2", "-j", "3"}, 2, false},
+                                         UsageCase{{"dump", "x.frf", "-r"}, 2, false}));
 
 TEST(CliTest, VersionNamesTheProgram) {
     const CliResult result = RunCli({"--version"});
@@ -97,8 +142,8 @@ TEST(CliTest, BadFilesFailAloneAndKeepWhatWasThere) {
 
     EXPECT_EQ(result.exitCode, 1);
     // Folder entries sort by byte value, so "c.FRF" comes after the lower-case "b".
-    EXPECT_EQ(result.out, Ok(dir / "a.frf", dir / "a.fr3") + Failed(dir / "b.frf", "Error in frf file") +
-                              Ok(dir / "c.FRF", dir / "c.fr3") + Failed(dir / "d.frf", "Error in frf file") +
+    EXPECT_EQ(result.out, Ok(dir / "a.frf", dir / "a.fr3") + Failed(dir / "b.frf", kBrokenReason) +
+                              Ok(dir / "c.FRF", dir / "c.fr3") + Failed(dir / "d.frf", kBrokenReason) +
                               Failed(dir / "missing.frf", "no such file or folder") + "2 converted, 3 failed\n");
     EXPECT_TRUE(IsReport(dir / "a.fr3"));
     EXPECT_TRUE(IsReport(dir / "c.fr3"));
@@ -116,7 +161,7 @@ TEST(CliTest, ManyFilesReportInTheOrderGiven) {
         const fs::path source = temp.Write(std::string(1, static_cast<char>('a' + i)) + ".frf",
                                            i % 3 == 0 ? kBrokenFr2 : kValidFr2);
         args.push_back(source.string());
-        expected += i % 3 == 0 ? Failed(source, "Error in frf file")
+        expected += i % 3 == 0 ? Failed(source, kBrokenReason)
                                : Ok(source, fs::path(source).replace_extension(".fr3"));
     }
 
@@ -145,8 +190,8 @@ TEST(CliTest, OutputDirIsCreatedAndSharedTargetsWriteNothing) {
     const CliResult result = RunCli({"convert", xr.string(), (temp.Path() / "y").string(), "-o", out.string()});
 
     EXPECT_EQ(result.exitCode, 1);
-    const std::string sameTarget = "same target " + (out / "r.fr3").string() + " as ";
-    EXPECT_EQ(result.out, Failed(xr, sameTarget + yr.string()) + Failed(yr, sameTarget + xr.string()) +
+    const std::string sameTarget = "same target " + CliSpelling(out / "r.fr3") + " as ";
+    EXPECT_EQ(result.out, Failed(xr, sameTarget + CliSpelling(yr)) + Failed(yr, sameTarget + CliSpelling(xr)) +
                               Ok(ys, out / "s.fr3") + "1 converted, 2 failed\n");
     EXPECT_EQ(FileNames(out), std::set<std::string>{"s.fr3"});
 }
@@ -160,12 +205,58 @@ TEST(CliTest, OutputDirThatCannotBeCreatedFailsEveryFile) {
     const CliResult result = RunCli({"convert", a.string(), b.string(), "-o", out.string()});
 
     EXPECT_EQ(result.exitCode, 1);
-    const std::string reason = "cannot create the output folder " + out.string() + ": ";
+    const std::string reason = "cannot create the output folder " + CliSpelling(out) + ": ";
     const std::vector<std::string> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), 3u) << result.out;
-    EXPECT_TRUE(lines[0].starts_with("failed  " + a.string() + ": " + reason)) << lines[0];
-    EXPECT_TRUE(lines[1].starts_with("failed  " + b.string() + ": " + reason)) << lines[1];
+    EXPECT_TRUE(lines[0].starts_with("failed  " + CliSpelling(a) + ": " + reason)) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("failed  " + CliSpelling(b) + ": " + reason)) << lines[1];
     EXPECT_EQ(lines[2], "0 converted, 2 failed");
+}
+
+TEST(CliTest, ChineseAndCyrillicNamesComeThrough) {
+    TempFolder temp;
+    const fs::path in = temp.Path() / "报表 отчёты";
+    const fs::path invoice = temp.Write("报表 отчёты/发票.frf", kValidFr2);
+    const fs::path bill = temp.Write("报表 отчёты/Счёт-фактура.frf", kValidFr2);
+    const fs::path out = temp.Path() / "输出 выход";
+
+    const CliResult folder = RunCli({"convert", in.string(), "-o", out.string()});
+    EXPECT_EQ(folder.exitCode, 0) << folder.err;
+    EXPECT_EQ(folder.out, Ok(bill, out / "Счёт-фактура.fr3") + Ok(invoice, out / "发票.fr3") + "2 converted, 0 failed\n");
+    EXPECT_TRUE(IsReport(out / "Счёт-фактура.fr3"));
+    EXPECT_TRUE(IsReport(out / "发票.fr3"));
+
+    const CliResult file = RunCli({"convert", invoice.string()});
+    EXPECT_EQ(file.exitCode, 0) << file.err;
+    EXPECT_EQ(file.out, Ok(invoice, in / "发票.fr3") + "1 converted, 0 failed\n");
+    EXPECT_TRUE(IsReport(in / "发票.fr3"));
+
+    const CliResult dump = RunCli({"dump", bill.string()});
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+}
+
+TEST(CliTest, ReadOnlyTargetFolderFailsEachFileAndWritesNothing) {
+    TempFolder temp;
+    const fs::path a = temp.Write("in/a.frf", kValidFr2);
+    const fs::path b = temp.Write("in/b.frf", kValidFr2);
+    const fs::path out = temp.Path() / "out";
+    fs::create_directory(out);
+    const ReadOnlyFolder readOnly(out);
+    if (!readOnly.Refuses()) GTEST_SKIP() << "this system cannot make a folder read-only";
+
+    const CliResult result = RunCli({"convert", a.string(), b.string(), "-o", out.string()});
+
+    EXPECT_EQ(result.exitCode, 1);
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 3u) << result.out;
+    EXPECT_TRUE(lines[0].starts_with("failed  " + CliSpelling(a) + ": Cannot create file \"" +
+                                     CliSpelling(out / "a.fr3") + "\". "))
+        << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("failed  " + CliSpelling(b) + ": Cannot create file \"" +
+                                     CliSpelling(out / "b.fr3") + "\". "))
+        << lines[1];
+    EXPECT_EQ(lines[2], "0 converted, 2 failed");
+    EXPECT_TRUE(FileNames(out).empty());
 }
 
 TEST(CliTest, SourceDateEpochMakesRunsByteIdentical) {
