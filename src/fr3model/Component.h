@@ -16,8 +16,6 @@ namespace frx {
 
 class TfrxReport;
 class TfrxPage;
-class TfrxXMLItem;
-class TfrxAttributeReader;
 
 enum TfrxComponentStyle {
     csContainer = 1,
@@ -98,16 +96,10 @@ public:
 
     // Destroys every child.
     virtual void Clear();
-    // Nested elements written instead of PropData by components marked
-    // csHandlesNestedProperties.
-    virtual void WriteNestedProperties(TfrxXMLItem&) const {}
     // Objects outside the published properties whose own published references
     // must be cleared with the rest when a referenced component goes away
     // (collection items kept as defined data).
     virtual std::vector<TfrxPersistent*> ReferenceHolders() { return {}; }
-    // The reading side: a nested element of this component's element. Returns
-    // false when it is none of the component's own.
-    virtual bool ReadNestedProperty(const TfrxXMLItem&, TfrxAttributeReader&) { return false; }
 
 protected:
     void IncludeStyle(int flags) { FComponentStyle |= flags; }

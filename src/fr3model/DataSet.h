@@ -19,7 +19,14 @@ class TfrxDialogComponent : public TfrxReportComponent {
 public:
     explicit TfrxDialogComponent(TfrxComponent* owner);
     ~TfrxDialogComponent() override;
-    void DefineProperties(TFiler& filer) override;
+
+    // "pLeft" and "pTop": the position in whole pixels, kept as defined data
+    // while the component sits in a report.
+    std::int64_t DataLeft() const;
+    void SetDataLeft(std::int64_t v) { SetLeft(static_cast<double>(v)); }
+    std::int64_t DataTop() const;
+    void SetDataTop(std::int64_t v) { SetTop(static_cast<double>(v)); }
+    bool IsInReport() const { return Report() != nullptr; }
 };
 
 enum class TfrxRangeBegin { rbFirst, rbCurrent };

@@ -29,7 +29,6 @@ public:
 
     // Frees every page and object and resets what a new report holds.
     void Clear() override;
-    void WriteNestedProperties(TfrxXMLItem& item) const override;
 
     // Where Clear takes the creation date from; a conversion may fix it.
     void SetClock(TClock clock);
@@ -61,6 +60,8 @@ public:
 
     TfrxReportDataSets DataSets{this};
     TfrxVariables Variables;
+    bool HasDataSets() const { return DataSets.Count() > 0; }
+    bool HasVariables() const { return Variables.Count() > 0; }
     std::vector<std::string> SystemVariables;
 
 private:

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "fr3model/Collection.h"
+#include "fr3model/ComponentList.h"
 #include "fr3model/Component.h"
 #include "fr3model/FloatText.h"
 #include "fr3model/Persistent.h"
@@ -122,6 +123,47 @@ void TfrxAttributeReader::ReadCollection(TfrxCollectionBase& collection, const T
     }
 }
 
+bool TfrxAttributeReader::ReadElement(TfrxPersistent& obj, const TfrxXMLItem& element) {
+    const PropInfo* row = obj.GetClassInfo().FindNestedRow(element.Name);
+    if (!row || row->Place != PropPlace::Element) return false;
+    const PropValue value = row->Get(obj);
+    switch (row->Kind) {
+        case PropKind::Collection:
+            ReadCollection(*value.AsCollection(), element);
+            return true;
+        case PropKind::ComponentList: {
+            TfrxComponentListBase& list = *value.AsComponents();
+            list.Clear();
+            for (int i = 0; i < element.Count(); ++i) {
+                const TfrxXMLItem& child = element.Items(i);
+                if (!SameTextAscii(child.Name, list.ItemClass().Name())) {
+                    AddProblem(element.Name + "." + child.Name, std::string(), "unexpected element");
+                    continue;
+                }
+                ReadAttributes(list.AddNew(), child.Text);
+            }
+            return true;
+        }
+        case PropKind::OrdinalList: {
+            std::vector<std::int64_t> ordinals;
+            for (int i = 0; i < element.Count(); ++i) {
+                const TfrxXMLItem& child = element.Items(i);
+                const std::string text = frxUnescapeXML(child.Text);
+                const auto v = ParseInteger(text, std::numeric_limits<std::int32_t>::min(),
+                                            std::numeric_limits<std::int32_t>::max());
+                if (SameTextAscii(child.Name, "item") && v)
+                    ordinals.push_back(*v);
+                else
+                    AddProblem(element.Name + "." + child.Name, text, "invalid value");
+            }
+            if (row->Set) row->Set(obj, PropValue(std::move(ordinals)));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 void TfrxAttributeReader::Apply(TfrxPersistent& obj, const std::string& name, const std::string& value) {
     if (IsPropData(name)) return;  // binary defined properties are read elsewhere
     TfrxPersistent* target = &obj;
@@ -192,6 +234,12 @@ void TfrxAttributeReader::SetValue(TfrxPersistent& obj, const PropInfo& prop, co
             return;
         case PropKind::Method:
             AddProblem(name, value, "method property");
+            return;
+        case PropKind::Collection:
+        case PropKind::Binary:
+        case PropKind::ComponentList:
+        case PropKind::OrdinalList:
+            AddProblem(name, value, "not an attribute");
             return;
     }
     if (std::holds_alternative<std::monostate>(converted.Raw())) {

@@ -40,6 +40,9 @@ public:
     void ReadAttributes(TfrxPersistent& obj, std::string_view attributes);
     // Replaces the collection's items with one per "item" child of `element`.
     void ReadCollection(TfrxCollectionBase& collection, const TfrxXMLItem& element);
+    // A nested element (a collection, a list of components or of ordinals) to the
+    // nested row of that name; false when `obj` has no such row.
+    bool ReadElement(TfrxPersistent& obj, const TfrxXMLItem& element);
 
     // Records something the caller could not apply, such as an unknown element.
     void AddProblem(std::string name, std::string value, std::string reason);
