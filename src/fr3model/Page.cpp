@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "fr3model/DataSet.h"
-#include "fr3model/FloatText.h"
 #include "fr3model/PictureView.h"
 #include "fr3model/PropTable.h"
 #include "fr3model/Subreport.h"
+#include "platform/FloatText.h"
 
 namespace frx {
 

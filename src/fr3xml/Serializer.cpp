@@ -1,11 +1,11 @@
 #include "fr3xml/Serializer.h"
 
 #include "fr3model/ComponentList.h"
-#include "fr3model/FloatText.h"
 #include "fr3model/Report.h"
 #include "fr3xml/CollectionWriter.h"
 #include "fr3xml/XmlDocument.h"
 #include "fr3xml/XmlEscape.h"
+#include "platform/FloatText.h"
 #include "platform/PropertyWriter.h"
 
 namespace frx {
