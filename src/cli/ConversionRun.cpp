@@ -16,6 +16,7 @@
 #include "converter/Convert.h"
 #include "converter/ConvertLog.h"
 #include "fr3model/Report.h"
+#include "fr3xml/ReportLoading.h"
 #include "fr3xml/ReportSaving.h"
 
 namespace frx {
@@ -48,7 +49,15 @@ FileOutcome ConvertFile(const PlannedConversion& planned, ConvertOptions options
     try {
         const std::vector<std::uint8_t> data = ReadSourceFile(planned.Source);
         TfrxReport report(nullptr, options.Clock);
-        ConvertFR2Report(report, data, options);
+        if (IsFr3Source(planned.Source)) {
+            // Read and saved again; what the reader drops is named, never lost silently.
+            const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+            const bool read = LoadReportFromBytes(report, bytes, options.AnsiCodePage);
+            if (!read) return {report.Errors.empty() ? "cannot read the file" : report.Errors.back(), {}};
+            log.Warnings.insert(log.Warnings.end(), report.Errors.begin(), report.Errors.end());
+        } else {
+            ConvertFR2Report(report, data, options);
+        }
         SaveReportToFile(report, planned.Target);
         return {{}, std::move(log.Warnings)};
     } catch (const std::exception& e) {

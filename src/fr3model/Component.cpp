@@ -57,6 +57,13 @@ void TfrxComponent::SetParent(TfrxComponent* parent) {
     }
 }
 
+void TfrxComponent::MoveToFirst() {
+    if (!FParent) return;
+    auto& siblings = FParent->FObjects;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    if (it != siblings.end()) std::rotate(siblings.begin(), it, it + 1);
+}
+
 void TfrxComponent::Clear() {
     std::vector<TfrxComponent*> children;
     children.swap(FObjects);

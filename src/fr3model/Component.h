@@ -42,6 +42,8 @@ public:
 
     TfrxComponent* Parent() const { return FParent; }
     virtual void SetParent(TfrxComponent* parent);
+    // Moves the component to the first place among its parent's children.
+    void MoveToFirst();
     const std::vector<TfrxComponent*>& Objects() const { return FObjects; }
     // All descendants, depth first, pre-order; the component itself excluded.
     std::vector<TfrxComponent*> AllObjects() const;

@@ -63,6 +63,8 @@ public:
     bool HasDataSets() const { return DataSets.Count() > 0; }
     bool HasVariables() const { return Variables.Count() > 0; }
     std::vector<std::string> SystemVariables;
+    // What the last loading could not apply or read, one message each.
+    std::vector<std::string> Errors;
 
 private:
     TClock FClock;
