@@ -2,25 +2,14 @@
 
 #include <stdexcept>
 
+#include "platform/PropertyTags.h"
 #include "platform/TextUtil.h"
 
 namespace frx {
 
-namespace {
+using namespace property_tags;
 
-enum Tag : std::uint8_t {
-    kNull = 0,
-    kList = 1,
-    kInt8 = 2,
-    kInt16 = 3,
-    kInt32 = 4,
-    kString = 6,
-    kBinary = 10,
-    kLString = 12,
-    kWString = 18,
-    kInt64 = 19,
-    kUtf8String = 20,
-};
+namespace {
 
 [[noreturn]] void Malformed(const char* what) { throw std::runtime_error(std::string("defined data: ") + what); }
 
