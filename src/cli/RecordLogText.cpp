@@ -1,7 +1,7 @@
 #include "cli/RecordLogText.h"
 
 #include "converter/PassLog.h"
-#include "fr3model/FloatText.h"
+#include "platform/FloatText.h"
 
 namespace frx {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "converter/ComponentPath.h"
-#include "fr3model/TextUtil.h"
-#include "platform/DataAccess.h"
+#include "fr3model/DataAccess.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

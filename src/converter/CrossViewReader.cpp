@@ -6,7 +6,7 @@
 #include "converter/ConvertState.h"
 #include "converter/NewView.h"
 #include "fr3model/CrossView.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

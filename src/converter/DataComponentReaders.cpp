@@ -8,7 +8,7 @@
 #include "fr3model/Query.h"
 #include "fr3model/Report.h"
 #include "fr3model/Table.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

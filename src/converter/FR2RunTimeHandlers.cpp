@@ -7,8 +7,8 @@
 #include "fr3model/DataSet.h"
 #include "fr3model/DatasetAndField.h"
 #include "fr3model/Report.h"
-#include "fr3model/TextUtil.h"
-#include "platform/DataAccess.h"
+#include "platform/TextUtil.h"
+#include "fr3model/DataAccess.h"
 #include "platform/RecordSet.h"
 
 namespace frx {

@@ -2,7 +2,7 @@
 
 #include "converter/ComponentField.h"
 #include "fr3model/DBDataSet.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

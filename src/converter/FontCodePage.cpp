@@ -6,8 +6,8 @@
 
 #include "converter/Convert.h"
 #include "converter/Fr2Error.h"
-#include "fr3model/TextUtil.h"
 #include "platform/CodePage.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

@@ -4,7 +4,7 @@
 
 #include "converter/ConvertState.h"
 #include "fr3model/Query.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

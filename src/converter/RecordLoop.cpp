@@ -9,7 +9,7 @@
 #include "converter/ReportRecords.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

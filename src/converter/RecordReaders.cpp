@@ -11,7 +11,7 @@
 #include "converter/MemoReader.h"
 #include "converter/PictureReader.h"
 #include "converter/SubreportReader.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 
@@ -26,7 +26,7 @@ struct NamedReader {
     RecordReader Read;
 };
 
-// Readers register here as the record families are built.
+// Readers of view records by object type; add-in objects by their class name below.
 constexpr std::array kObjectReaders{
     TypedReader{0, &ReadMemoView},
     TypedReader{1, &ReadPictureView},

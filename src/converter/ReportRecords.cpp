@@ -6,10 +6,10 @@
 #include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
 #include "converter/ObjectScript.h"
-#include "fr3model/FloatText.h"
+#include "platform/FloatText.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "converter/Fr2Names.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

@@ -26,7 +26,7 @@
 #include "fr3model/Subreport.h"
 #include "fr3model/Table.h"
 #include "fr3model/TextControls.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

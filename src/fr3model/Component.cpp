@@ -6,7 +6,7 @@
 #include "fr3model/Page.h"
 #include "fr3model/PropTable.h"
 #include "fr3model/Report.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 #include "platform/Unicode.h"
 
 namespace frx {

@@ -1,8 +1,8 @@
 #include "fr3model/CustomDataset.h"
 
+#include "fr3model/DataAccess.h"
 #include "fr3model/Database.h"
 #include "fr3model/PropTable.h"
-#include "platform/DataAccess.h"
 
 namespace frx {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "fr3model/DataAccess.h"
 #include "fr3model/PropTable.h"
-#include "platform/DataAccess.h"
 
 namespace frx {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Data sets over platform data sets: field aliases, opening and closing, and
 // the platform data set (or data source) they read.
+#include "fr3model/DataAccess.h"
 #include "fr3model/DataSet.h"
 #include "fr3model/StringList.h"
-#include "platform/DataAccess.h"
 
 namespace frx {
 

@@ -9,7 +9,7 @@
 #include "fr3model/PropTable.h"
 #include "fr3model/References.h"
 #include "fr3model/Report.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

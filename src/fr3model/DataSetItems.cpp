@@ -2,7 +2,7 @@
 
 #include "fr3model/DataSet.h"
 #include "fr3model/PropTable.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

@@ -3,8 +3,8 @@
 // the flag; nothing is opened.
 #include <string>
 
+#include "fr3model/DataAccess.h"
 #include "fr3model/DataSet.h"
-#include "platform/DataAccess.h"
 
 namespace frx {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "fr3model/DBDataSet.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

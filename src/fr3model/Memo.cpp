@@ -1,10 +1,10 @@
 #include "fr3model/Memo.h"
 
-#include "fr3model/TextUtil.h"
 #include "fr3model/ViewRows.h"
 #include "fr3xml/AttributeReader.h"
 #include "fr3xml/CollectionWriter.h"
 #include "fr3xml/XmlItem.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

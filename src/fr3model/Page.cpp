@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "fr3model/DataSet.h"
-#include "fr3model/FloatText.h"
+#include "platform/FloatText.h"
 #include "fr3model/PictureView.h"
 #include "fr3model/PropTable.h"
 #include "fr3model/Subreport.h"

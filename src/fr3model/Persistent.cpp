@@ -1,7 +1,7 @@
 #include "fr3model/Persistent.h"
 
 #include "fr3model/PropTable.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "fr3model/CustomDataset.h"
+#include "fr3model/DataAccess.h"
 #include "fr3model/Params.h"
-#include "platform/DataAccess.h"
 
 namespace frx {
 

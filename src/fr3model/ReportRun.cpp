@@ -6,7 +6,7 @@
 #include "fr3model/DatasetAndField.h"
 #include "fr3model/FR2Events.h"
 #include "fr3model/Report.h"
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 #include "platform/Evaluator.h"
 
 namespace frx {

@@ -1,9 +1,9 @@
 #include "fr3model/Table.h"
 
+#include "fr3model/DataAccess.h"
 #include "fr3model/Database.h"
 #include "fr3model/FieldAliases.h"
 #include "fr3model/PropTable.h"
-#include "platform/DataAccess.h"
 
 namespace frx {
 

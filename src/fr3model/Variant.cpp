@@ -1,6 +1,6 @@
 #include "fr3model/Variant.h"
 
-#include "fr3model/FloatText.h"
+#include "platform/FloatText.h"
 
 namespace frx {
 

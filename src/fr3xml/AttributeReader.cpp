@@ -8,11 +8,11 @@
 
 #include "fr3model/Collection.h"
 #include "fr3model/Component.h"
-#include "fr3model/FloatText.h"
+#include "platform/FloatText.h"
 #include "fr3model/Persistent.h"
-#include "fr3model/TextUtil.h"
 #include "fr3xml/XmlEscape.h"
 #include "fr3xml/XmlItem.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

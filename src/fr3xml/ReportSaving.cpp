@@ -1,10 +1,10 @@
 #include "fr3xml/ReportSaving.h"
 
 #include "fr3model/Report.h"
-#include "fr3model/TextUtil.h"
 #include "fr3xml/Serializer.h"
 #include "fr3xml/XmlDocument.h"
 #include "platform/AtomicFile.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

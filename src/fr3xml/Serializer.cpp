@@ -1,7 +1,7 @@
 #include "fr3xml/Serializer.h"
 
 #include "fr3model/Filer.h"
-#include "fr3model/FloatText.h"
+#include "platform/FloatText.h"
 #include "fr3model/Report.h"
 #include "fr3xml/XmlEscape.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

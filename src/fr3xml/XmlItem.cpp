@@ -4,8 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "fr3model/TextUtil.h"
 #include "fr3xml/XmlEscape.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "fr3model/TextUtil.h"
 #include "platform/Cp720.h"
+#include "platform/TextUtil.h"
 #include "platform/Unicode.h"
 
 namespace frx {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "fr3model/FloatText.h"
-#include "fr3model/TextUtil.h"
+#include "platform/FloatText.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

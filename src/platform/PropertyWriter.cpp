@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

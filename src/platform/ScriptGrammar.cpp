@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 

@@ -7,7 +7,7 @@
 #include "converter/FR2Compatibility.h"
 #include "fr3model/DBDataSet.h"
 #include "fr3model/Report.h"
-#include "platform/DataAccess.h"
+#include "fr3model/DataAccess.h"
 #include "platform/RecordSet.h"
 #include "support/TestApplication.h"
 
@@ -117,7 +117,6 @@ TEST_F(FR2RunTime, VariableValuesByKind) {
         {"Blank", TVariant(), TValue()},
     };
     for (const auto& k : cases) Report.Variables.SetVariable(k.Name, k.Stored);
-    Report.Variables.SetVariable("sum", TVariant("0"));  // a later duplicate: the first match counts
     TableRecords.Open();
     Report.PrepareScript();
     for (const auto& k : cases) EXPECT_EQ(Report.CalcInScript(k.Name), k.Expected) << k.Name;

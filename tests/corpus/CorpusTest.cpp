@@ -8,8 +8,8 @@
 #include "converter/ConvertLog.h"
 #include "converter/PassLog.h"
 #include "fr3model/Report.h"
-#include "fr3model/TextUtil.h"
 #include "fr3xml/ReportSaving.h"
+#include "platform/TextUtil.h"
 #include "support/Corpus.h"
 
 namespace frx {

@@ -7,7 +7,7 @@
 #include "fr3model/DBDataSet.h"
 #include "fr3model/FR2Events.h"
 #include "fr3model/Report.h"
-#include "platform/DataAccess.h"
+#include "fr3model/DataAccess.h"
 #include "platform/RecordSet.h"
 #include "support/InstalledFR2Events.h"
 

@@ -10,8 +10,8 @@
 
 #include "converter/GlobalComponents.h"
 #include "fr3model/DBDataSet.h"
-#include "fr3model/TextUtil.h"
-#include "platform/DataAccess.h"
+#include "fr3model/DataAccess.h"
+#include "platform/TextUtil.h"
 
 namespace frx::test {
 

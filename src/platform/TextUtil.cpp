@@ -1,4 +1,4 @@
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 #include <algorithm>
 

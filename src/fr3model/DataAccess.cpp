@@ -1,4 +1,4 @@
-#include "platform/DataAccess.h"
+#include "fr3model/DataAccess.h"
 
 namespace frx {
 

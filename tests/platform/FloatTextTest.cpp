@@ -1,4 +1,4 @@
-#include "fr3model/FloatText.h"
+#include "platform/FloatText.h"
 
 #include <gtest/gtest.h>
 

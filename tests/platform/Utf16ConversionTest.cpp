@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fr3model/TextUtil.h"
+#include "platform/TextUtil.h"
 
 namespace frx {
 namespace {
