@@ -3,19 +3,20 @@
 #include <cmath>
 #include <memory>
 
-#include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
+#include "converter/Fr2Versions.h"
 #include "converter/ObjectScript.h"
-#include "platform/FloatText.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
+#include "platform/FloatText.h"
 #include "platform/TextUtil.h"
 
 namespace frx {
 
 namespace {
 
-constexpr int kPageTypeVersion = 24;  // page type, name and dialog settings from here on
 // Each column gets a position of its own; no page holds more columns than this,
 // so a larger count comes from a damaged record.
 constexpr std::int32_t kMaxPageColumns = 1000;
@@ -42,7 +43,7 @@ void LayOutColumns(TfrxReportPage& page, int count, std::int32_t gap) {
 
 }  // namespace
 
-void ReadStreamHeader(TfrxConvertState& state) {
+void ReadStreamHeader(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     const bool printToDefault = s.ReadWord() != 0;
     state.Report.EngineOptions.DoublePass = s.ReadWord() != 0;
@@ -51,7 +52,7 @@ void ReadStreamHeader(TfrxConvertState& state) {
     state.Report.PrintOptions.Printer = std::move(printer);
 }
 
-void ReadPage(TfrxConvertState& state) {
+void ReadPage(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto reportPage = std::make_unique<TfrxReportPage>(nullptr);
     auto dialogPage = std::make_unique<TfrxDialogPage>(nullptr);
@@ -78,8 +79,8 @@ void ReadPage(TfrxConvertState& state) {
     reportPage->SetPaperWidth(width / 10.0);
     reportPage->SetPaperHeight(height / 10.0);
 
-    if (state.Version < 23) s.Skip(6);
-    const int bin = state.Version >= kPageTypeVersion ? s.ReadInt() : -1;
+    if (state.Version() < Fr2Version::CountedText) s.Skip(6);
+    const int bin = state.Version() >= Fr2Version::RecordPositions ? s.ReadInt() : -1;
     reportPage->Bin = bin;
     reportPage->BinOtherPages = bin;
     reportPage->PrintOnPreviousPage = s.ReadWord() != 0;
@@ -92,7 +93,7 @@ void ReadPage(TfrxConvertState& state) {
     bool isDialog = false;
     std::string name;
     state.View.Script.Clear();
-    if (state.Version >= kPageTypeVersion) {
+    if (state.Version() >= Fr2Version::RecordPositions) {
         isDialog = s.ReadByte() != 0;
         name = s.ReadCountedString();
         dialogPage->BorderStyle = BorderStyleFromFR2(s.ReadByte());
@@ -104,9 +105,9 @@ void ReadPage(TfrxConvertState& state) {
         if (hasScript) s.ReadFRMemo(state.View.Script);
     }
 
-    if (state.Entry) {
-        PageLogFields& f = state.Entry->Page;
-        state.Entry->HasPage = true;
+    if (state.Entry()) {
+        PageLogFields& f = state.Entry()->Page;
+        state.Entry()->HasPage = true;
         f.PaperSize = reportPage->PaperSize();
         f.PaperWidth = reportPage->PaperWidth();
         f.PaperHeight = reportPage->PaperHeight();
@@ -133,7 +134,7 @@ void ReadPage(TfrxConvertState& state) {
     WriteObjectScript(state, *kept, isDialog ? kOnShowHead : kOnBeforePrintHead);
 }
 
-void ReadReportInfo(TfrxConvertState& state) {
+void ReadReportInfo(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     TfrxReportOptions& options = state.Report.ReportOptions;
     // Each text: a 2-byte count and that many ANSI bytes; 0 leaves the value as it is.

@@ -43,24 +43,35 @@ private:
 
 }  // namespace
 
-std::string SaveComponentToString(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues) {
+namespace {
+
+std::string SaveToString(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues,
+                         std::vector<std::string>* replacements) {
     TfrxXMLDocument doc;
     doc.AutoIndent = true;
     TfrxXMLSerializer serializer(component.Report());
     serializer.SerializeDefaultValues = saveDefaultValues;
+    serializer.Replacements = replacements;
     serializer.WriteRootComponent(component, saveChildren, doc.Root());
     return doc.SaveToString();
 }
 
-std::string SaveReportToString(TfrxReport& report) {
+}  // namespace
+
+std::string SaveComponentToString(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues) {
+    return SaveToString(component, saveChildren, saveDefaultValues, nullptr);
+}
+
+std::string SaveReportToString(TfrxReport& report, std::vector<std::string>* replacements) {
     SavingScope scope(report);
-    return SaveComponentToString(report, true, false);
+    return SaveToString(report, true, false, replacements);
 }
 
 void SaveReportToStream(TfrxReport& report, std::ostream& stream) { stream << SaveReportToString(report); }
 
-void SaveReportToFile(TfrxReport& report, const std::filesystem::path& fileName) {
-    WriteFileAtomically(fileName, SaveReportToString(report));
+void SaveReportToFile(TfrxReport& report, const std::filesystem::path& fileName,
+                      std::vector<std::string>* replacements) {
+    WriteFileAtomically(fileName, SaveReportToString(report, replacements));
 }
 
 }  // namespace frx

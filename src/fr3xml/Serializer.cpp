@@ -93,18 +93,18 @@ void TfrxXMLSerializer::AppendProperty(const TfrxPersistent& obj, const PropInfo
             return;
         case PropKind::String: {
             const PropValue v = prop.Get(obj);
-            if (!v.AsString().empty()) AppendAttr(out, prefix, prop.Name, frxEscapeXML(v.AsString()));
+            if (!v.AsString().empty()) AppendAttr(out, prefix, prop.Name, Escaped(prefix, prop.Name, v.AsString()));
             return;
         }
         case PropKind::Variant: {
             const std::string text = prop.Get(obj).AsVariant().ToText();
-            if (!text.empty()) AppendAttr(out, prefix, prop.Name, frxEscapeXML(text));
+            if (!text.empty()) AppendAttr(out, prefix, prop.Name, Escaped(prefix, prop.Name, text));
             return;
         }
         case PropKind::StringList: {
             std::string name(prop.Name);
             name += ".Text";
-            AppendAttr(out, prefix, name, frxEscapeXML(JoinedText(*prop.Get(obj).AsStrings())));
+            AppendAttr(out, prefix, name, Escaped(prefix, name, JoinedText(*prop.Get(obj).AsStrings())));
             return;
         }
         case PropKind::Class: {
@@ -133,6 +133,16 @@ void TfrxXMLSerializer::AppendPropData(const TfrxPersistent& obj, std::string_vi
     AppendAttr(out, prefix, "PropData", frxStreamToHex(filer.Bytes()));
 }
 
+std::string TfrxXMLSerializer::Escaped(std::string_view prefix, std::string_view name, std::string_view value) const {
+    if (Replacements && HasCharacterXmlForbids(value)) {
+        std::string where = FWriting ? FWriting->Name() : std::string();
+        if (!where.empty()) where += '.';
+        where.append(prefix).append(name);
+        Replacements->push_back(where + ": a character XML does not allow was written as a space");
+    }
+    return frxEscapeXML(value);
+}
+
 std::string TfrxXMLSerializer::ObjToXML(const TfrxPersistent& obj, std::string_view prefix) const {
     WritingScope writing(obj);
     std::string out;
@@ -142,7 +152,7 @@ std::string TfrxXMLSerializer::ObjToXML(const TfrxPersistent& obj, std::string_v
     const auto* component = frxCast<TfrxComponent>(&obj);
     if (component) {
         if (const TStringList* text = component->TextAttribute())
-            AppendAttr(out, prefix, "Text", frxEscapeXML(JoinedText(*text)));
+            AppendAttr(out, prefix, "Text", Escaped(prefix, "Text", JoinedText(*text)));
     }
     const bool nestedElements =
         component && HandleNestedProperties && (component->ComponentStyle() & csHandlesNestedProperties);
@@ -153,6 +163,7 @@ std::string TfrxXMLSerializer::ObjToXML(const TfrxPersistent& obj, std::string_v
 void TfrxXMLSerializer::WriteComponent(const TfrxComponent& c, bool isRoot, bool saveChildren,
                                        TfrxXMLItem& item) const {
     item.Name = std::string(c.ClassName());
+    FWriting = &c;
     if (isRoot) {
         item.Text = ObjToXML(c);
     } else {

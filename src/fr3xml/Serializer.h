@@ -2,6 +2,7 @@
 // Turns components into XML elements by walking their published-property tables.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fr3model/Collection.h"
 #include "fr3model/Component.h"
@@ -18,6 +19,8 @@ public:
     bool SerializeDefaultValues = false;
     // Components marked csHandlesNestedProperties write nested elements instead of PropData.
     bool HandleNestedProperties = true;
+    // Receives one line per value in which a character XML forbids was written as a space.
+    std::vector<std::string>* Replacements = nullptr;
 
     // The attribute string of one object; each name prefixed with `prefix`.
     std::string ObjToXML(const TfrxPersistent& obj, std::string_view prefix = {}) const;
@@ -29,8 +32,11 @@ private:
     void AppendProperty(const TfrxPersistent& obj, const PropInfo& prop, std::string_view prefix,
                         std::string& out) const;
     void AppendPropData(const TfrxPersistent& obj, std::string_view prefix, std::string& out) const;
+    // The escaped value of a property; a forbidden character is noted.
+    std::string Escaped(std::string_view prefix, std::string_view name, std::string_view value) const;
 
     const TfrxComponent* FOwner;
+    mutable const TfrxComponent* FWriting = nullptr;  // the component whose attributes are built
 };
 
 // The text by which a reference to `c` is written, relative to `root`.

@@ -10,7 +10,7 @@
 
 #include "platform/TextUtil.h"
 #include "platform/SystemCodePage.h"
-#include "platform/posix/Cp936PrivateUse.h"
+#include "platform/posix/PrivateUseCodes.h"
 
 namespace frx {
 
@@ -30,11 +30,7 @@ std::vector<std::string> IconvNames(int codePage) {
     }
 }
 
-// What stands for a sequence iconv rejects: appended to `out`; returns how many
-// bytes of `rest` it covers.
-using RejectedSequence = std::size_t (*)(std::string_view rest, std::string& out);
-
-std::size_t ReplacementCharacter(std::string_view, std::string& out) {
+std::size_t ReplacementCharacter(std::string& out) {
     out += kReplacementUtf8;
     return 1;
 }
@@ -47,25 +43,6 @@ std::size_t QuestionMark(std::string_view rest, std::string& out) {
     return pos;
 }
 
-std::size_t Cp936PrivateUseOrReplacement(std::string_view rest, std::string& out) {
-    if (rest.size() >= 2)
-        if (const char32_t c = Cp936PrivateUse(static_cast<unsigned char>(rest[0]), static_cast<unsigned char>(rest[1]))) {
-            AppendUtf8(out, c);
-            return 2;
-        }
-    return ReplacementCharacter(rest, out);
-}
-
-std::size_t Cp936PrivateUseOrQuestionMark(std::string_view rest, std::string& out) {
-    std::size_t pos = 0;
-    if (const unsigned bytes = rest.empty() ? 0 : Cp936PrivateUseBytes(NextCodePoint(rest, pos))) {
-        out += static_cast<char>(bytes >> 8);
-        out += static_cast<char>(bytes & 0xFF);
-        return pos;
-    }
-    return QuestionMark(rest, out);
-}
-
 // One iconv handle and the loop that converts through it.
 class Converter {
 public:
@@ -75,8 +52,10 @@ public:
     Converter& operator=(const Converter&) = delete;
 
     // Converts the whole input. A sequence iconv rejects (or that is cut off at
-    // the end) goes to `rejected`.
-    std::string Convert(std::string_view input, RejectedSequence rejected) {
+    // the end) goes to rejected(rest, out), which appends what stands for it and
+    // returns how many bytes of `rest` that covers.
+    template <typename Rejected>
+    std::string Convert(std::string_view input, Rejected rejected) {
         std::string out;
         out.reserve(input.size() + input.size() / 2);
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
@@ -123,19 +102,36 @@ private:
 class IconvCodePage : public SystemCodePage {
 public:
     IconvCodePage(int codePage, iconv_t toUtf8, iconv_t fromUtf8)
-        : toUtf8_(toUtf8),
-          fromUtf8_(fromUtf8),
-          rejectedBytes_(codePage == 936 ? Cp936PrivateUseOrReplacement : ReplacementCharacter),
-          rejectedCharacter_(codePage == 936 ? Cp936PrivateUseOrQuestionMark : QuestionMark) {}
+        : codePage_(codePage), toUtf8_(toUtf8), fromUtf8_(fromUtf8) {}
 
-    std::string Decode(std::string_view bytes) override { return toUtf8_.Convert(bytes, rejectedBytes_); }
-    std::string Encode(std::string_view utf8) override { return fromUtf8_.Convert(utf8, rejectedCharacter_); }
+    std::string Decode(std::string_view bytes) override {
+        return toUtf8_.Convert(bytes, [this](std::string_view rest, std::string& out) -> std::size_t {
+            if (rest.size() >= 2)
+                if (const char32_t c = PrivateUseCharacter(codePage_, static_cast<unsigned char>(rest[0]),
+                                                           static_cast<unsigned char>(rest[1]))) {
+                    AppendUtf8(out, c);
+                    return 2;
+                }
+            return ReplacementCharacter(out);
+        });
+    }
+
+    std::string Encode(std::string_view utf8) override {
+        return fromUtf8_.Convert(utf8, [this](std::string_view rest, std::string& out) -> std::size_t {
+            std::size_t pos = 0;
+            if (const unsigned bytes = rest.empty() ? 0 : PrivateUseBytes(codePage_, NextCodePoint(rest, pos))) {
+                out += static_cast<char>(bytes >> 8);
+                out += static_cast<char>(bytes & 0xFF);
+                return pos;
+            }
+            return QuestionMark(rest, out);
+        });
+    }
 
 private:
+    int codePage_;
     Converter toUtf8_;
     Converter fromUtf8_;
-    RejectedSequence rejectedBytes_;
-    RejectedSequence rejectedCharacter_;
 };
 
 }  // namespace
