@@ -90,6 +90,10 @@ void TfrxDataSet::SetName(std::string value) {
     if (FUserName.empty()) StoreUserName(Name());
 }
 
+TValue TfrxDataSet::Value(std::string_view) const { return TNull{}; }
+
+TfrxFieldType TfrxDataSet::FieldType(std::string_view) const { return TfrxFieldType::fftString; }
+
 void TfrxDataSet::SetUserName(std::string value) {
     if (IsBlank(value)) throw std::invalid_argument("无效属性值");
     StoreUserName(std::move(value));

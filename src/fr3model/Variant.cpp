@@ -15,4 +15,15 @@ std::string TVariant::ToText() const {
     return std::visit(Visitor{}, FValue);
 }
 
+TValue RunTimeValue(const TVariant& value) {
+    return std::visit(
+        [](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                return TValue();
+            else
+                return TValue(v);
+        },
+        value.Raw());
+}
+
 }  // namespace frx
