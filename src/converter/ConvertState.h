@@ -51,6 +51,8 @@ public:
 void LogCreated(TfrxConvertState& state, const TfrxComponent& component);
 // Tells the log about a mend or a choice made for the record being read.
 void LogNote(TfrxConvertState& state, std::string note);
+// Tells the log about damaged content of the record being read that the result leaves out.
+void LogWarning(TfrxConvertState& state, std::string warning);
 
 // Registers a deferred reference; a property the object's class lacks is skipped.
 void AddFixup(TfrxConvertState& state, TfrxComponent& obj, std::string_view propName, std::string value);

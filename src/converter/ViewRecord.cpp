@@ -209,4 +209,8 @@ void LogNote(TfrxConvertState& state, std::string note) {
     if (state.Entry) state.Entry->Notes.push_back(std::move(note));
 }
 
+void LogWarning(TfrxConvertState& state, std::string warning) {
+    if (state.Entry) state.Entry->Warnings.push_back(std::move(warning));
+}
+
 }  // namespace frx
