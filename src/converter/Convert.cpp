@@ -48,7 +48,7 @@ void ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, co
     ConvertCrossMemos(state);
     BindChartSeries(state);
     BindDataFields(state);
-    ConvertFooterSums(state);
+    ConvertAggregateArguments(state);
     passLog.Finish();
 }
 
