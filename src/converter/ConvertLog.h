@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Graphic.h"
+
 namespace frx {
 
 struct PageLogFields {
@@ -28,6 +30,22 @@ struct ViewLogFields {
     std::vector<std::string> Script;
 };
 
+// A text record's font and alignment, for drawing the FR2 template as it was.
+struct FontLogFields {
+    std::string Name;
+    int Size = 0;             // points
+    int Style = 0;            // TFontStyle bits
+    std::int32_t Color = 0;
+    int Charset = 0;
+    int Alignment = 0;        // FR2 bits: 0-1 horizontal, 2 vertical text, 3 centred, 4 bottom
+};
+
+// The image a picture record holds, when it could be read.
+struct PictureLogFields {
+    TGraphicKind Kind = TGraphicKind::Bitmap;
+    std::string Bytes;
+};
+
 struct RecordLogEntry {
     enum class Outcome { Read, Created, Skipped, Error };
 
@@ -39,6 +57,10 @@ struct RecordLogEntry {
     ViewLogFields View;
     bool HasPage = false;
     PageLogFields Page;
+    bool HasFont = false;
+    FontLogFields Font;
+    bool HasPicture = false;
+    PictureLogFields Picture;
     Outcome Result = Outcome::Read;
     std::vector<std::string> Created;  // "TfrxMemoView Memo1"
     std::string Error;                 // the error the record loop recovered from

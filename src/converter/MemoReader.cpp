@@ -38,6 +38,18 @@ void ApplyFlags(TfrxMemoView& memo, unsigned flags) {
     memo.RTLReading = bit(8);
 }
 
+void LogFont(TfrxConvertState& state, const TFR2MemoBody& body) {
+    if (!state.Entry) return;
+    FontLogFields& f = state.Entry->Font;
+    state.Entry->HasFont = true;
+    f.Name = body.FontName;
+    f.Size = body.FontSize;
+    f.Style = FR2StyleToFontStyles(body.FontStyle);
+    f.Color = body.FontColor;
+    f.Charset = body.Charset & 0xFF;
+    f.Alignment = body.Alignment;
+}
+
 }  // namespace
 
 TFR2MemoBody ReadMemoBody(TfrxConvertState& state) {
@@ -64,6 +76,7 @@ void ReadMemoView(TfrxConvertState& state) {
     auto& memo = ReadNewView<TfrxMemoView>(state);
 
     TFR2MemoBody body = ReadMemoBody(state);
+    LogFont(state, body);
     TFont& font = memo.Font();
     font.SetName(std::move(body.FontName));
     font.SetSize(body.FontSize);

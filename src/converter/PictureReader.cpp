@@ -60,6 +60,10 @@ std::string ReadImage(TfrxConvertState& state, TfrxPictureView& picture, int fr2
     if (const std::string damage = FindGraphicDamage(kind, bytes); !damage.empty())
         return "unreadable " + std::string(KindName(kind)) + ": " + damage;
     picture.Picture().SetGraphic(kind, std::string(bytes));
+    if (state.Entry) {
+        state.Entry->HasPicture = true;
+        state.Entry->Picture = {kind, std::string(bytes)};
+    }
     return {};
 }
 

@@ -181,6 +181,26 @@ TEST_F(MemoReaderTest, StoredCharsetCountsFromVersion23) {
     }
 }
 
+// The log keeps the font as stored, so that the FR2 template can be drawn as it was.
+TEST_F(MemoReaderTest, LogKeepsTheStoredFontAndAlignment) {
+    MemoFields m = Memo("Styled");
+    m.Body.FontName = "Courier New";
+    m.Body.FontSize = 14;
+    m.Body.FontStyle = 3;  // italic and bold
+    m.Body.FontColor = 0x0000FF;
+    m.Body.Alignment = 2 | 16;
+    m.Body.Charset = 0x00CC;
+    ConvertOne(25, m);
+    const RecordLogEntry& e = Entry(0);
+    ASSERT_TRUE(e.HasFont);
+    EXPECT_EQ(e.Font.Name, "Courier New");
+    EXPECT_EQ(e.Font.Size, 14);
+    EXPECT_EQ(e.Font.Style, fsBold | fsItalic);
+    EXPECT_EQ(e.Font.Color, 0x0000FF);
+    EXPECT_EQ(e.Font.Alignment, 18);
+    EXPECT_EQ(e.Font.Charset, 204);
+}
+
 // A height that does not fit an int becomes 1, as the Windows font arithmetic
 // gives it, so that a damaged size leaves no arithmetic overflow behind.
 TEST_F(MemoReaderTest, FontSizeTakesItsHeightAtNinetySixPixelsPerInch) {

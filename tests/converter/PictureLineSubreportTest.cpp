@@ -97,6 +97,10 @@ TEST_F(PictureLineSubreportTest, EveryImageKindIsKeptByteForByte) {
         EXPECT_EQ(picture.Picture().Graphic()->Kind, c.expected);
         EXPECT_EQ(picture.Picture().Graphic()->Bytes, c.image);
         EXPECT_EQ(Entry(1).Result, RecordLogEntry::Outcome::Created) << Entry(1).Error;
+        // The log carries the image too, so the FR2 template can be drawn from it.
+        ASSERT_TRUE(Entry(1).HasPicture);
+        EXPECT_EQ(Entry(1).Picture.Kind, c.expected);
+        EXPECT_EQ(Entry(1).Picture.Bytes, c.image);
         EXPECT_EQ(Only<TfrxLineView>().Name(), "After");
     }
 }

@@ -1,0 +1,3 @@
+#include "ui/DesktopLog.h"
+
+Q_LOGGING_CATEGORY(lcDesktop, "frf2fr3.desktop", QtWarningMsg)

@@ -1,0 +1,335 @@
+#include "ui/Fr3Window.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "fr3model/Band.h"
+#include "fr3model/DataSetItems.h"
+#include "fr3model/Page.h"
+#include "fr3model/Report.h"
+#include "fr3model/Variables.h"
+#include "fr3xml/ReportSaving.h"
+#include "ui/EditCommands.h"
+#include "ui/GeneralError.h"
+#include "ui/PageCanvas.h"
+#include "ui/PropertyDelegate.h"
+#include "ui/WindowSettings.h"
+#include "ui/render/PageDrawing.h"
+
+namespace frx::ui {
+
+namespace {
+
+const QString kSettingsKey = "Fr3Window";
+constexpr int kComponentRole = Qt::UserRole;
+constexpr double kHandleReach = 5;  // page pixels around the corner handle
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString ItemText(const TfrxComponent& c) { return Q(c.Name().empty() ? std::string("-") : c.Name()) + "  (" + Q(c.ClassName()) + ")"; }
+
+// Bands and pages stay where the layout puts them.
+bool CanDrag(const TfrxComponent* c) { return c && !frxCast<TfrxBand>(c) && !frxCast<TfrxPage>(c); }
+
+}  // namespace
+
+Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* parent)
+    : QDialog(parent), FReport(std::move(loaded.Report)), FPath(path) {
+    setWindowTitle("FR3 模板 - " + QFileInfo(path).fileName());
+    setModal(true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    FUndo = new QUndoStack(this);
+
+    auto* toolBar = new QToolBar;
+    toolBar->addAction("适合宽度", this, &Fr3Window::FitWidth);
+    toolBar->addAction("100%", this, [this] { SetZoom(1); });
+    toolBar->addAction("放大", this, [this] { SetZoom(FZoom * kZoomStep); });
+    toolBar->addAction("缩小", this, [this] { SetZoom(FZoom / kZoomStep); });
+    toolBar->addSeparator();
+    QAction* undo = FUndo->createUndoAction(this, "撤销");
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = FUndo->createRedoAction(this, "重做");
+    redo->setShortcut(QKeySequence::Redo);
+    toolBar->addAction(undo);
+    toolBar->addAction(redo);
+    toolBar->addSeparator();
+    toolBar->addAction("另存为…", this, &Fr3Window::SaveAsDialog);
+
+    FTree = new QTreeWidget;
+    FTree->setHeaderLabel("组件");
+    FPageTabs = new QTabWidget;
+    FProperties = new QTableWidget(0, 2);
+    FProperties->setHorizontalHeaderLabels({"属性", "值"});
+    FProperties->horizontalHeader()->setStretchLastSection(true);
+    FProperties->verticalHeader()->hide();
+    FProperties->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::SelectedClicked);
+    FProperties->setItemDelegateForColumn(
+        1, new PropertyDelegate([this](int row) { return row >= 0 && row < static_cast<int>(FRows.size()) ? &FRows[row] : nullptr; },
+                                [this](int row, const QString& text) { ApplyRow(row, text); }, this));
+
+    FScript = new QPlainTextEdit;
+    FScript->setReadOnly(true);
+    FScript->setLineWrapMode(QPlainTextEdit::NoWrap);
+    FVariables = new QTableWidget(0, 2);
+    FVariables->setHorizontalHeaderLabels({"名称", "值"});
+    FVariables->horizontalHeader()->setStretchLastSection(true);
+    FVariables->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FDataSets = new QListWidget;
+    FWarnings = new QListWidget;
+    auto* views = new QTabWidget;
+    views->addTab(FScript, "脚本");
+    views->addTab(FVariables, "变量");
+    views->addTab(FDataSets, "数据集");
+    views->addTab(FWarnings, "加载警告");
+
+    for (std::size_t i = 0; i < FReport->PagesCount(); ++i) {
+        TfrxPage* page = FReport->Pages(i);
+        auto* canvas = new PageCanvas([page] { return render::PageSize(*page); },
+                                      [this, page](QPainter& p) {
+                                          render::PageDrawOptions options;
+                                          options.Selected = FSelected;
+                                          render::DrawPage(p, *page, options);
+                                      });
+        const int index = static_cast<int>(i);
+        connect(canvas, &PageCanvas::Pressed, this, [this, index](QPointF pos) { OnPressed(index, pos); });
+        connect(canvas, &PageCanvas::Dragged, this, &Fr3Window::OnDragged);
+        connect(canvas, &PageCanvas::Released, this, &Fr3Window::OnReleased);
+        FCanvases.push_back(canvas);
+        FPageTabs->addTab(Scrolled(canvas), Q(page->Name().empty() ? std::string(page->ClassName()) : page->Name()));
+    }
+
+    auto* main = new QSplitter(Qt::Horizontal);
+    main->addWidget(FTree);
+    main->addWidget(FPageTabs);
+    main->addWidget(FProperties);
+    main->setStretchFactor(1, 1);
+    main->setSizes({220, 700, 300});
+    auto* outer = new QSplitter(Qt::Vertical);
+    outer->addWidget(main);
+    outer->addWidget(views);
+    outer->setStretchFactor(0, 1);
+    outer->setSizes({600, 160});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(toolBar);
+    layout->addWidget(outer);
+
+    BuildTree();
+    FillReportViews(loaded.Warnings);
+    connect(FTree, &QTreeWidget::itemSelectionChanged, this, &Fr3Window::OnTreeSelection);
+    RestoreWindowSize(this, kSettingsKey, QSize(1280, 860));
+    SetZoom(SavedZoom(kSettingsKey, 1));
+    Select(FReport.get());
+}
+
+Fr3Window::~Fr3Window() = default;
+
+void Fr3Window::done(int result) {
+    SaveWindowSize(this, kSettingsKey);
+    SaveZoom(kSettingsKey, FZoom);
+    QDialog::done(result);
+}
+
+void Fr3Window::BuildTree() {
+    FTree->clear();
+    auto* root = new QTreeWidgetItem(FTree, {ItemText(*FReport)});
+    root->setData(0, kComponentRole, QVariant::fromValue(static_cast<void*>(FReport.get())));
+    for (TfrxComponent* page : FReport->Objects()) AddTreeItems(root, *page);
+    auto* variables = new QTreeWidgetItem(root, {"变量"});
+    for (const auto& v : FReport->Variables) new QTreeWidgetItem(variables, {Q(v->Name)});
+    auto* dataSets = new QTreeWidgetItem(root, {"数据集"});
+    for (const auto& d : FReport->DataSets) new QTreeWidgetItem(dataSets, {Q(d->DataSetName())});
+    FTree->expandToDepth(2);
+}
+
+void Fr3Window::AddTreeItems(QTreeWidgetItem* parent, TfrxComponent& component) {
+    auto* item = new QTreeWidgetItem(parent, {ItemText(component)});
+    item->setData(0, kComponentRole, QVariant::fromValue(static_cast<void*>(&component)));
+    for (TfrxComponent* child : component.Objects()) AddTreeItems(item, *child);
+}
+
+void Fr3Window::FillReportViews(const std::vector<std::string>& warnings) {
+    FScript->setPlainText(Q(FReport->ScriptText.Text()));
+    FVariables->setRowCount(0);
+    for (const auto& v : FReport->Variables) {
+        const int row = FVariables->rowCount();
+        FVariables->insertRow(row);
+        FVariables->setItem(row, 0, new QTableWidgetItem(Q(v->Name)));
+        FVariables->setItem(row, 1, new QTableWidgetItem(Q(v->Value.ToText())));
+    }
+    FDataSets->clear();
+    for (const auto& d : FReport->DataSets) FDataSets->addItem(Q(d->DataSetName()));
+    FWarnings->clear();
+    for (const std::string& w : warnings) FWarnings->addItem(Q(w));
+}
+
+void Fr3Window::Select(TfrxComponent* component) {
+    FSelected = component;
+    if (!FSyncing) {
+        FSyncing = true;
+        for (QTreeWidgetItemIterator it(FTree); *it; ++it)
+            if ((*it)->data(0, kComponentRole).value<void*>() == component) {
+                FTree->setCurrentItem(*it);
+                FTree->scrollToItem(*it);
+                break;
+            }
+        FSyncing = false;
+    }
+    if (component)
+        if (const TfrxPage* page = frxCast<TfrxPage>(component) ? frxCast<TfrxPage>(component) : component->Page())
+            for (std::size_t i = 0; i < FReport->PagesCount(); ++i)
+                if (FReport->Pages(i) == page) FPageTabs->setCurrentIndex(static_cast<int>(i));
+    FillProperties();
+    for (PageCanvas* c : FCanvases) c->update();
+}
+
+void Fr3Window::OnTreeSelection() {
+    if (FSyncing) return;
+    QTreeWidgetItem* item = FTree->currentItem();
+    auto* component = item ? static_cast<TfrxComponent*>(item->data(0, kComponentRole).value<void*>()) : nullptr;
+    if (!component) return;  // variables and data-set entries are no components
+    FSyncing = true;
+    Select(component);
+    FSyncing = false;
+}
+
+void Fr3Window::FillProperties() {
+    FRows = FSelected ? PropertyRows(*FSelected) : std::vector<PropertyRow>{};
+    FProperties->setRowCount(static_cast<int>(FRows.size()));
+    for (std::size_t i = 0; i < FRows.size(); ++i) {
+        auto* name = new QTableWidgetItem(Q(FRows[i].Path));
+        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        auto* value = new QTableWidgetItem(DisplayText(FRows[i]));
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (IsEditable(FRows[i])) flags |= Qt::ItemIsEditable;
+        value->setFlags(flags);
+        FProperties->setItem(static_cast<int>(i), 0, name);
+        FProperties->setItem(static_cast<int>(i), 1, value);
+    }
+}
+
+void Fr3Window::Refresh() {
+    // Names may have changed.
+    for (QTreeWidgetItemIterator it(FTree); *it; ++it)
+        if (auto* c = static_cast<TfrxComponent*>((*it)->data(0, kComponentRole).value<void*>())) (*it)->setText(0, ItemText(*c));
+    FillProperties();
+    for (PageCanvas* c : FCanvases) {
+        c->resize(c->sizeHint());
+        c->update();
+    }
+}
+
+bool Fr3Window::EditProperty(const QString& path, const QString& text) {
+    if (!FSelected) return false;
+    for (const PropertyRow& row : PropertyRows(*FSelected)) {
+        if (Q(row.Path) != path) continue;
+        const QString before = PropertyText(row);
+        if (before == text) return true;
+        try {
+            SetPropertyText(row, text);
+        } catch (const std::exception& e) {
+            ShowGeneralError(this, e, FPath);
+            return false;
+        }
+        FUndo->push(new PropertyCommand(FSelected, row.Path, before, text, [this] { Refresh(); }));
+        Refresh();
+        return true;
+    }
+    return false;
+}
+
+void Fr3Window::ApplyRow(int row, const QString& text) {
+    if (row < 0 || row >= static_cast<int>(FRows.size())) return;
+    // Deferred: the list is rebuilt after the edit, under the editor's feet otherwise.
+    const QString path = Q(FRows[static_cast<std::size_t>(row)].Path);
+    QMetaObject::invokeMethod(this, [this, path, text] { EditProperty(path, text); }, Qt::QueuedConnection);
+}
+
+void Fr3Window::OnPressed(int page, QPointF pos) {
+    TfrxComponent* hit = render::ObjectAt(*FReport->Pages(static_cast<std::size_t>(page)), pos);
+    FDrag = DragMode::None;
+    if (CanDrag(FSelected) && FSelected->Page() == FReport->Pages(static_cast<std::size_t>(page))) {
+        const QPointF corner = render::ObjectRect(*FSelected).bottomRight();
+        if (std::abs(pos.x() - corner.x()) <= kHandleReach && std::abs(pos.y() - corner.y()) <= kHandleReach)
+            FDrag = DragMode::Resize;
+    }
+    if (FDrag == DragMode::None) {
+        Select(hit ? hit : FReport->Pages(static_cast<std::size_t>(page)));
+        if (CanDrag(hit)) FDrag = DragMode::Move;
+    }
+    FDragStart = pos;
+    if (FSelected) FDragBounds = BoundsOf(*FSelected);
+}
+
+void Fr3Window::OnDragged(QPointF pos) {
+    if (FDrag == DragMode::None || !FSelected) return;
+    // Whole pixels, as the designer moves objects.
+    const double dx = std::round(pos.x() - FDragStart.x()), dy = std::round(pos.y() - FDragStart.y());
+    if (FDrag == DragMode::Move) {
+        FSelected->SetLeft(FDragBounds.x() + dx);
+        FSelected->SetTop(FDragBounds.y() + dy);
+    } else {
+        FSelected->SetWidth(std::max(1.0, FDragBounds.width() + dx));
+        FSelected->SetHeight(std::max(1.0, FDragBounds.height() + dy));
+    }
+    for (PageCanvas* c : FCanvases) c->update();
+}
+
+void Fr3Window::OnReleased() {
+    if (FDrag == DragMode::None || !FSelected) return;
+    FDrag = DragMode::None;
+    const QRectF after = BoundsOf(*FSelected);
+    if (after == FDragBounds) return;
+    FUndo->push(new BoundsCommand(FSelected, FDragBounds, after, [this] { Refresh(); }));
+    Refresh();
+}
+
+bool Fr3Window::SaveAs(const QString& path) {
+    try {
+        SaveReportToFile(*FReport, path.toStdString());
+    } catch (const std::exception& e) {
+        ShowGeneralError(this, e, FPath);
+        return false;
+    }
+    FPath = path;
+    setWindowTitle("FR3 模板 - " + QFileInfo(path).fileName());
+    return true;
+}
+
+void Fr3Window::SaveAsDialog() {
+    const QFileInfo source(FPath);
+    QString path = QFileDialog::getSaveFileName(this, "另存为…", source.dir().filePath(source.completeBaseName() + ".fr3"),
+                                                "FR3 模板 (*.fr3)");
+    if (path.isEmpty()) return;
+    if (!path.endsWith(".fr3", Qt::CaseInsensitive)) path += ".fr3";
+    SaveAs(path);
+}
+
+void Fr3Window::SetZoom(double zoom) {
+    FZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    for (PageCanvas* c : FCanvases) c->SetZoom(FZoom);
+}
+
+void Fr3Window::FitWidth() {
+    const int index = FPageTabs->currentIndex();
+    if (index < 0) return;
+    auto* area = qobject_cast<QScrollArea*>(FPageTabs->widget(index));
+    const QSizeF page = render::PageSize(*FReport->Pages(static_cast<std::size_t>(index)));
+    SetZoom(FitWidthZoom(page.width(), area ? area->viewport()->width() : width()));
+}
+
+}  // namespace frx::ui

@@ -1,0 +1,256 @@
+// The FR3 window on corpus templates: tree, selection, property editing,
+// moving with the mouse, undo, saving.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QUndoStack>
+#include <set>
+
+#include "GuiFixtures.h"
+#include "GuiTest.h"
+#include "RecordingDialogs.h"
+#include "fr3model/Memo.h"
+#include "fr3model/Report.h"
+#include "ui/Fr3Window.h"
+#include "ui/PageCanvas.h"
+#include "ui/UiTestSupport.h"
+#include "ui/render/PageDrawing.h"
+#include "ui/render/ReportFile.h"
+
+using namespace frx;
+
+namespace {
+
+// A Chinese template with bands, many memos, lines and a rename.
+const QString kSalesOrder = QStringLiteral("bravesoftdz-r3pos/frfSalesOrder_针孔（210※140）标准样式.frf");
+
+std::unique_ptr<ui::Fr3Window> OpenWindow(const QString& name, int codePage) {
+    auto window = std::make_unique<ui::Fr3Window>(render::LoadReportFile(test::CorpusTemplate(name), codePage),
+                                                  test::CorpusTemplate(name));
+    window->SetZoom(1);
+    return window;
+}
+
+TfrxMemoView* FirstMemoWithText(TfrxReport& report) {
+    for (TfrxComponent* c : report.AllObjects())
+        if (auto* memo = frxCast<TfrxMemoView>(c); memo && !memo->Memo().Empty() && memo->Width() > 20) return memo;
+    return nullptr;
+}
+
+QTreeWidgetItem* TreeItemOf(QTreeWidget* tree, const TfrxComponent* c) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).value<void*>() == c) return *it;
+    return nullptr;
+}
+
+QString PropertyShown(QTableWidget* table, const QString& path) {
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0)->text() == path) return table->item(row, 1)->text();
+    return "<missing>";
+}
+
+QImage CanvasImage(ui::Fr3Window& window, const TfrxComponent& c) {
+    const int page = window.PageTabs()->currentIndex();
+    Q_UNUSED(c);
+    return window.Canvas(page)->grab().toImage();
+}
+
+QPoint WidgetPoint(ui::PageCanvas* canvas, QPointF page) { return canvas->ToWidget(page).toPoint(); }
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+QStringList FileLines(const QString& path) {
+    return QString::fromUtf8(test::ReadWholeFile(path)).split('\n');
+}
+
+}  // namespace
+
+class Fr3WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { dialogs_ = std::make_unique<test::RecordingDialogs>(); }
+    void cleanup() { dialogs_.reset(); }
+
+    void treeListsEveryObjectOfTheReport_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("codePage");
+        QTest::newRow("Chinese") << kSalesOrder << 936;
+        QTest::newRow("Polish") << QStringLiteral("michalgw-amibook/ift2_w12.frf") << 1250;
+        QTest::newRow("Russian") << QStringLiteral("CIT072020-Selsovet/Восстановленная запись акта о рождении2_2008.frf") << 1251;
+    }
+    void treeListsEveryObjectOfTheReport() {
+        QFETCH(QString, name);
+        QFETCH(int, codePage);
+        auto window = OpenWindow(name, codePage);
+        std::set<const void*> listed;
+        for (QTreeWidgetItemIterator it(window->Tree()); *it; ++it)
+            if (const void* c = (*it)->data(0, Qt::UserRole).value<void*>()) QVERIFY(listed.insert(c).second);
+        std::set<const void*> expected{&window->Report()};
+        for (TfrxComponent* c : window->Report().AllObjects()) expected.insert(c);
+        QVERIFY(expected.size() > 20);
+        QVERIFY(listed == expected);
+        QCOMPARE(window->PageTabs()->count(), static_cast<int>(window->Report().PagesCount()));
+    }
+
+    void treeSelectionSelectsOnCanvasAndShowsProperties() {
+        auto window = OpenWindow(kSalesOrder, 936);
+        window->resize(1400, 900);
+        TfrxMemoView* memo = FirstMemoWithText(window->Report());
+        QVERIFY(memo);
+        window->Tree()->setCurrentItem(TreeItemOf(window->Tree(), memo));
+        QCOMPARE(window->Selected(), static_cast<TfrxComponent*>(memo));
+        QCOMPARE(PropertyShown(window->Properties(), "Name"), QString::fromStdString(memo->Name()));
+        QCOMPARE(PropertyShown(window->Properties(), "Text"), QString::fromStdString(memo->Memo()[0]));
+        // The selection's outline sits on the memo's corner.
+        const QImage image = CanvasImage(*window, *memo);
+        const QPoint corner = WidgetPoint(window->Canvas(window->PageTabs()->currentIndex()),
+                                          render::ObjectRect(*memo).topLeft());
+        QVERIFY(test::IsNear(image.pixelColor(corner), QColor(0, 120, 215), 60));
+
+        // And back: a click on another object selects it in the tree.
+        TfrxComponent* other = nullptr;
+        for (TfrxComponent* c : window->Report().AllObjects())
+            if (frxCast<TfrxMemoView>(c) && c != memo && c->Page() == memo->Page() && c->Width() > 20 && c->Height() > 10) other = c;
+        QVERIFY(other);
+        ui::PageCanvas* canvas = window->Canvas(window->PageTabs()->currentIndex());
+        const QPoint inside = WidgetPoint(canvas, render::ObjectRect(*other).center());
+        QVERIFY(render::ObjectAt(*other->Page(), render::ObjectRect(*other).center()) == other);
+        SendMouse(canvas, QEvent::MouseButtonPress, inside, Qt::LeftButton);
+        SendMouse(canvas, QEvent::MouseButtonRelease, inside, Qt::NoButton);
+        QCOMPARE(window->Selected(), other);
+        QCOMPARE(window->Tree()->currentItem(), TreeItemOf(window->Tree(), other));
+    }
+
+    void editedTextAndFrameWidthChangeModelDrawingAndSavedFile() {
+        QTemporaryDir folder;
+        auto window = OpenWindow(kSalesOrder, 936);
+        TfrxMemoView* memo = FirstMemoWithText(window->Report());
+        window->Select(memo);
+        const QString before = folder.filePath("before.fr3"), after = folder.filePath("after.fr3");
+        QVERIFY(window->SaveAs(before));
+        const QImage drawnBefore = CanvasImage(*window, *memo);
+
+        QVERIFY(window->EditProperty("Text", "Hello"));
+        QVERIFY(window->EditProperty("Frame.Width", "3"));
+        QCOMPARE(memo->Text(), std::string("Hello\r\n"));
+        QCOMPARE(memo->Frame().Width(), 3.0);
+        QCOMPARE(PropertyShown(window->Properties(), "Text"), QString("Hello"));
+        QVERIFY(CanvasImage(*window, *memo) != drawnBefore);
+
+        // Until the ".fr3" reader lands, the saved bytes show that nothing
+        // else changed: one element line differs, the memo's.
+        QVERIFY(window->SaveAs(after));
+        const QStringList a = FileLines(before), b = FileLines(after);
+        QCOMPARE(a.size(), b.size());
+        QStringList changed;
+        for (int i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) changed << b[i];
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(changed[0].contains("Name=\"" + QString::fromStdString(memo->Name()) + "\""));
+        QVERIFY(changed[0].contains("Frame.Width=\"3\""));
+        QVERIFY(changed[0].contains("Text=\"Hello\""));
+        QVERIFY(dialogs_->Errors.isEmpty());
+
+        // Undone, the file is the one before.
+        window->UndoStack()->undo();
+        window->UndoStack()->undo();
+        QVERIFY(window->SaveAs(after));
+        QCOMPARE(test::ReadWholeFile(after), test::ReadWholeFile(before));
+    }
+
+    void valuesAPropertyDoesNotTakeAreRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("number") << "Frame.Width" << "wide";
+        QTest::newRow("enumeration") << "HAlign" << "haSideways";
+        QTest::newRow("colour") << "Font.Color" << "#12345";
+    }
+    void valuesAPropertyDoesNotTakeAreRefused() {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        auto window = OpenWindow(kSalesOrder, 936);
+        TfrxMemoView* memo = FirstMemoWithText(window->Report());
+        window->Select(memo);
+        const QString shown = PropertyShown(window->Properties(), path);
+        QVERIFY(!window->EditProperty(path, text));
+        QCOMPARE(dialogs_->Errors.size(), 1);
+        QCOMPARE(PropertyShown(window->Properties(), path), shown);
+        QCOMPARE(window->UndoStack()->count(), 0);
+    }
+
+    void enumerationsBooleansAndColoursAreEdited() {
+        auto window = OpenWindow(kSalesOrder, 936);
+        TfrxMemoView* memo = FirstMemoWithText(window->Report());
+        window->Select(memo);
+        QVERIFY(window->EditProperty("HAlign", "haRight"));
+        QVERIFY(window->EditProperty("WordWrap", "False"));
+        QVERIFY(window->EditProperty("Font.Color", "#FF0000"));
+        QCOMPARE(memo->HAlign, TfrxHAlign::haRight);
+        QCOMPARE(memo->WordWrap, false);
+        QCOMPARE(memo->Font().Color(), 0x0000FF);  // TColor keeps red in the low byte
+        QCOMPARE(PropertyShown(window->Properties(), "Font.Color"), QString("#FF0000"));
+    }
+
+    void draggingMovesAndResizesAndUndoes() {
+        auto window = OpenWindow(kSalesOrder, 936);
+        window->resize(1400, 900);
+        TfrxMemoView* memo = FirstMemoWithText(window->Report());
+        window->Select(memo);
+        ui::PageCanvas* canvas = window->Canvas(window->PageTabs()->currentIndex());
+        const double left = memo->Left(), top = memo->Top(), width = memo->Width();
+        const QPoint from = WidgetPoint(canvas, render::ObjectRect(*memo).center());
+        SendMouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        SendMouse(canvas, QEvent::MouseMove, from + QPoint(30, 20), Qt::LeftButton);
+        SendMouse(canvas, QEvent::MouseButtonRelease, from + QPoint(30, 20), Qt::NoButton);
+        QCOMPARE(memo->Left(), left + 30);
+        QCOMPARE(memo->Top(), top + 20);
+        QCOMPARE(PropertyShown(window->Properties(), "Left"), QString::number(left + 30));
+
+        // The corner handle resizes.
+        const QPoint corner = WidgetPoint(canvas, render::ObjectRect(*memo).bottomRight());
+        SendMouse(canvas, QEvent::MouseButtonPress, corner, Qt::LeftButton);
+        SendMouse(canvas, QEvent::MouseMove, corner + QPoint(15, 0), Qt::LeftButton);
+        SendMouse(canvas, QEvent::MouseButtonRelease, corner + QPoint(15, 0), Qt::NoButton);
+        QCOMPARE(memo->Width(), width + 15);
+        QCOMPARE(memo->Left(), left + 30);
+
+        window->UndoStack()->undo();
+        QCOMPARE(memo->Width(), width);
+        window->UndoStack()->undo();
+        QCOMPARE(memo->Left(), left);
+        QCOMPARE(memo->Top(), top);
+    }
+
+    void passwordIsMaskedAndReportViewsAreFilled() {
+        render::LoadedReport loaded = render::LoadReportFile(test::CorpusTemplate(kSalesOrder), 936);
+        loaded.Report->ReportOptions.Password = "secret-word";
+        ui::Fr3Window window(std::move(loaded), test::CorpusTemplate(kSalesOrder));
+        window.Select(&window.Report());
+        const QString shown = PropertyShown(window.Properties(), "ReportOptions.Password");
+        QVERIFY(shown != "<missing>");
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(!shown.contains("secret"));
+        for (int row = 0; row < window.Properties()->rowCount(); ++row)
+            QVERIFY(!window.Properties()->item(row, 1)->text().contains("secret"));
+        QVERIFY(window.Script()->toPlainText().contains("begin"));
+        // The template renames a band whose name is taken: loading lists it.
+        bool renamed = false;
+        for (int i = 0; i < window.Warnings()->count(); ++i) renamed |= window.Warnings()->item(i)->text().contains("renamed");
+        QVERIFY(renamed);
+    }
+
+private:
+    std::unique_ptr<test::RecordingDialogs> dialogs_;
+};
+
+FRX_GUI_TEST(Fr3WindowTest);
+#include "Fr3WindowTest.moc"
