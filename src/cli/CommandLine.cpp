@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/CodePage.h"
+#include "platform/Utf8Path.h"
 
 namespace frx {
 
@@ -53,7 +54,7 @@ ParsedCommandLine ParsePathsAndOptions(CliCommand command, std::span<const std::
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (onlyPaths || arg.size() < 2 || arg.front() != '-') {
-            result.Paths.emplace_back(arg);
+            result.Paths.push_back(PathFromUtf8(arg));
         } else if (arg == "--") {
             onlyPaths = true;
         } else if (IsHelpOption(arg)) {
@@ -64,7 +65,7 @@ ParsedCommandLine ParsePathsAndOptions(CliCommand command, std::span<const std::
             if (arg == "-o") {
                 if (result.OutputDir) return BadUsage("-o is given twice");
                 if (value.empty()) return BadUsage("-o needs a folder name");
-                result.OutputDir = value;
+                result.OutputDir = PathFromUtf8(value);
             } else {
                 if (result.AnsiCodePage) return BadUsage("--codepage is given twice");
                 const CodePageArgument codePage = ParseCodePage(value);

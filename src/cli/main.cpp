@@ -5,9 +5,11 @@
 #include "cli/CommandLine.h"
 #include "cli/ConversionRun.h"
 #include "cli/DumpCommand.h"
+#include "platform/Console.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const frx::StandardStreamsSession streams;
+    const std::vector<std::string> args = frx::ProgramArguments(argc, argv);
     const frx::ParsedCommandLine command = frx::ParseCommandLine(args);
     switch (command.Command) {
         case frx::CliCommand::Help:

@@ -11,7 +11,9 @@ namespace frx {
 // Fonts with the symbol character set: bytes 0x20..0xFF stand for U+F020..U+F0FF.
 inline constexpr int kSymbolCodePage = 42;
 
-// Converts text of one Windows code page. Owns its converter handles, which are
+class SystemCodePage;
+
+// Converts text of one Windows code page. Owns the system's converter, which is
 // not thread-safe: a decoder belongs to one thread at a time.
 class CodePageDecoder {
 public:
@@ -34,15 +36,12 @@ public:
     std::string Encode(std::string_view utf8) const;
 
 private:
-    class Converter;
-
     int codePage_;
     // False for the few pages that give some ASCII bytes another meaning.
     bool asciiIsIdentity_ = true;
-    // Set for a single-byte page built into the program instead of iconv.
+    // Set for a single-byte page built into the program instead of the system's.
     const std::array<char16_t, 128>* highHalf_ = nullptr;
-    std::unique_ptr<Converter> toUtf8_;
-    std::unique_ptr<Converter> fromUtf8_;
+    std::unique_ptr<SystemCodePage> system_;
 };
 
 // The decoders of one conversion, created on first use.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string>
 
 namespace frx {
@@ -90,14 +89,6 @@ LocaleCodePages CodePagesForLocale(std::string_view localeName) {
         underscore == std::string_view::npos ? std::string() : Lower(localeName.substr(underscore + 1));
     const int ansi = AnsiPageFor(language, territory, Lower(modifier));
     return {ansi, OemCodePageFor(ansi)};
-}
-
-LocaleCodePages CodePagesFromEnvironment() {
-    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return CodePagesForLocale(value);
-    }
-    return CodePagesForLocale("");
 }
 
 }  // namespace frx

@@ -17,7 +17,8 @@ LocaleCodePages CodePagesForLocale(std::string_view localeName);
 // The OEM code page that goes with an ANSI code page.
 int OemCodePageFor(int ansiCodePage);
 
-// The same for the first non-empty of LC_ALL, LC_CTYPE and LANG.
+// The user's code pages: on POSIX systems those of the first non-empty of
+// LC_ALL, LC_CTYPE and LANG; on Windows the system's own ANSI and OEM pages.
 LocaleCodePages CodePagesFromEnvironment();
 
 }  // namespace frx

@@ -14,7 +14,6 @@
 
 #include "fr3model/Page.h"
 #include "ui/PageCanvas.h"
-#include "ui/WindowSettings.h"
 #include "ui/render/ConversionDiff.h"
 #include "ui/render/Fr2PageDrawing.h"
 #include "ui/render/PageDrawing.h"
@@ -23,24 +22,23 @@ namespace frx::ui {
 
 namespace {
 
-const QString kSettingsKey = "Fr2Window";
 constexpr double kCompareGap = 24;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString TypeText(const RecordLogEntry& r) {
     switch (r.Type) {
-        case 0: return "文本";
-        case 1: return "图片";
-        case 2: return "带区";
-        case 3: return "子报表";
-        case 4: return "线条";
-        case 10: return "插件";
-        case 252: return "报表信息";
-        case 253: return "结束标记";
-        case 254: return "数据字典";
-        case 255: return "页面";
-        default: return "类型 " + QString::number(r.Type);
+        case 0: return Fr2Window::tr("文本");
+        case 1: return Fr2Window::tr("图片");
+        case 2: return Fr2Window::tr("带区");
+        case 3: return Fr2Window::tr("子报表");
+        case 4: return Fr2Window::tr("线条");
+        case 10: return Fr2Window::tr("插件");
+        case 252: return Fr2Window::tr("报表信息");
+        case 253: return Fr2Window::tr("结束标记");
+        case 254: return Fr2Window::tr("数据字典");
+        case 255: return Fr2Window::tr("页面");
+        default: return Fr2Window::tr("类型 %1").arg(r.Type);
     }
 }
 
@@ -50,9 +48,9 @@ QString ResultText(const RecordLogEntry& r) {
         case RecordLogEntry::Outcome::Created:
             for (const std::string& c : r.Created) parts << Q(c);
             break;
-        case RecordLogEntry::Outcome::Skipped: parts << "跳过"; break;
-        case RecordLogEntry::Outcome::Error: parts << "错误: " + Q(r.Error); break;
-        case RecordLogEntry::Outcome::Read: parts << "已读取"; break;
+        case RecordLogEntry::Outcome::Skipped: parts << Fr2Window::tr("跳过"); break;
+        case RecordLogEntry::Outcome::Error: parts << Fr2Window::tr("错误: %1").arg(Q(r.Error)); break;
+        case RecordLogEntry::Outcome::Read: parts << Fr2Window::tr("已读取"); break;
     }
     for (const std::string& note : r.Notes) parts << Q(note);
     return parts.join("; ");
@@ -72,32 +70,26 @@ QColor ChangeColor(int kinds) {
 
 QString ChangeText(int kinds) {
     QStringList words;
-    if (kinds & render::ckMoved) words << "移动";
-    if (kinds & render::ckResized) words << "改变大小";
-    if (kinds & render::ckRenamed) words << "改名";
-    if (kinds & render::ckDropped) words << "丢弃";
-    if (kinds & render::ckSkipped) words << "跳过";
-    if (kinds & render::ckUnreadable) words << "无法读取";
-    return words.join("、");
+    if (kinds & render::ckMoved) words << Fr2Window::tr("移动");
+    if (kinds & render::ckResized) words << Fr2Window::tr("改变大小");
+    if (kinds & render::ckRenamed) words << Fr2Window::tr("改名");
+    if (kinds & render::ckDropped) words << Fr2Window::tr("丢弃");
+    if (kinds & render::ckSkipped) words << Fr2Window::tr("跳过");
+    if (kinds & render::ckUnreadable) words << Fr2Window::tr("无法读取");
+    return words.join(Fr2Window::tr("、"));
 }
 
 }  // namespace
 
 Fr2Window::Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* parent)
-    : QDialog(parent), FTemplate(std::move(fr2)) {
+    : TemplateDialog("Fr2Window", parent), FTemplate(std::move(fr2)) {
     FPages = FTemplate.Pages();
-    setWindowTitle("FR2 模板 - " + QFileInfo(path).fileName());
-    setModal(true);
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowTitle(Fr2Window::tr("FR2 模板 - %1").arg(QFileInfo(path).fileName()));
 
-    auto* toolBar = new QToolBar;
-    toolBar->addAction("适合宽度", this, &Fr2Window::FitWidth);
-    toolBar->addAction("100%", this, [this] { SetZoom(1); });
-    toolBar->addAction("放大", this, [this] { SetZoom(FZoom * kZoomStep); });
-    toolBar->addAction("缩小", this, [this] { SetZoom(FZoom / kZoomStep); });
+    QToolBar* toolBar = NewZoomToolBar();
 
     FRecords = new QTableWidget(0, 6);
-    FRecords->setHorizontalHeaderLabels({"偏移", "类型", "类", "名称", "位置", "转换结果"});
+    FRecords->setHorizontalHeaderLabels({Fr2Window::tr("偏移"), Fr2Window::tr("类型"), Fr2Window::tr("类"), Fr2Window::tr("名称"), Fr2Window::tr("位置"), Fr2Window::tr("转换结果")});
     FRecords->horizontalHeader()->setStretchLastSection(true);
     FRecords->verticalHeader()->hide();
     FRecords->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -124,12 +116,12 @@ Fr2Window::Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* pare
                             if (&FTemplate.Records[static_cast<std::size_t>(row)] == *it) return FRecords->selectRow(row);
         });
         FCanvases.push_back(canvas);
-        FTabs->addTab(Scrolled(canvas), "第 " + QString::number(i + 1) + " 页");
+        FTabs->addTab(Scrolled(canvas), Fr2Window::tr("第 %1 页").arg(i + 1));
     }
 
     // The comparison: the FR2 page and its conversion side by side at one scale.
     FComparePage = new QComboBox;
-    for (std::size_t i = 0; i < FPages.size(); ++i) FComparePage->addItem("第 " + QString::number(i + 1) + " 页");
+    for (std::size_t i = 0; i < FPages.size(); ++i) FComparePage->addItem(Fr2Window::tr("第 %1 页").arg(i + 1));
     FCompareCanvas = new PageCanvas(
         [this]() -> QSizeF {
             if (FPages.empty()) return {100, 100};
@@ -156,7 +148,7 @@ Fr2Window::Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* pare
             }
         });
     FChanges = new QTableWidget(0, 5);
-    FChanges->setHorizontalHeaderLabels({"FR2 名称", "FR3 名称", "变化", "FR2 位置", "FR3 位置"});
+    FChanges->setHorizontalHeaderLabels({Fr2Window::tr("FR2 名称"), Fr2Window::tr("FR3 名称"), Fr2Window::tr("变化"), Fr2Window::tr("FR2 位置"), Fr2Window::tr("FR3 位置")});
     FChanges->horizontalHeader()->setStretchLastSection(true);
     FChanges->verticalHeader()->hide();
     FChanges->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -168,7 +160,7 @@ Fr2Window::Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* pare
     compareSplit->addWidget(FChanges);
     compareSplit->setStretchFactor(0, 1);
     compareLayout->addWidget(compareSplit);
-    FTabs->addTab(compare, "对比");
+    FTabs->addTab(compare, Fr2Window::tr("对比"));
     connect(FComparePage, &QComboBox::currentIndexChanged, this, &Fr2Window::ShowComparison);
 
     auto* split = new QSplitter(Qt::Horizontal);
@@ -180,25 +172,18 @@ Fr2Window::Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* pare
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(toolBar);
     if (!FTemplate.Error.empty()) {
-        auto* stopped = new QLabel("转换中止: " + Q(FTemplate.Error));
+        auto* stopped = new QLabel(Fr2Window::tr("转换中止: %1").arg(Q(FTemplate.Error)));
         stopped->setStyleSheet("color: #c00000");
         stopped->setWordWrap(true);
         layout->addWidget(stopped);
     }
     layout->addWidget(split);
 
-    RestoreWindowSize(this, kSettingsKey, QSize(1320, 860));
-    SetZoom(SavedZoom(kSettingsKey, 1));
+    RestoreSizeAndZoom(QSize(1320, 860));
     ShowComparison(0);
 }
 
 Fr2Window::~Fr2Window() = default;
-
-void Fr2Window::done(int result) {
-    SaveWindowSize(this, kSettingsKey);
-    SaveZoom(kSettingsKey, FZoom);
-    QDialog::done(result);
-}
 
 void Fr2Window::FillRecords() {
     FRecords->setRowCount(static_cast<int>(FTemplate.Records.size()));
@@ -241,7 +226,7 @@ void Fr2Window::ShowComparison(int page) {
             FChanges->setItem(static_cast<int>(i), column, item);
         }
     }
-    FCompareCanvas->SetZoom(FZoom);
+    FCompareCanvas->SetZoom(Zoom());
     UpdateCanvases();
 }
 
@@ -250,10 +235,9 @@ void Fr2Window::UpdateCanvases() {
     FCompareCanvas->update();
 }
 
-void Fr2Window::SetZoom(double zoom) {
-    FZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    for (PageCanvas* c : FCanvases) c->SetZoom(FZoom);
-    FCompareCanvas->SetZoom(FZoom);
+void Fr2Window::ApplyZoom(double zoom) {
+    for (PageCanvas* c : FCanvases) c->SetZoom(zoom);
+    FCompareCanvas->SetZoom(zoom);
 }
 
 void Fr2Window::FitWidth() {
@@ -261,7 +245,7 @@ void Fr2Window::FitWidth() {
     auto* area = qobject_cast<QScrollArea*>(FTabs->widget(index));
     if (index < 0 || index >= static_cast<int>(FPages.size()) || !area) {
         // The comparison fits both pages.
-        const QSizeF both = FPages.empty() ? QSizeF(100, 100) : FCompareCanvas->sizeHint() / FZoom;
+        const QSizeF both = FPages.empty() ? QSizeF(100, 100) : FCompareCanvas->sizeHint() / Zoom();
         SetZoom(FitWidthZoom(both.width(), FTabs->width()));
         return;
     }

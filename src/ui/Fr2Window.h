@@ -2,10 +2,10 @@
 // The FR2 window: an ".frf" template as its records — each page drawn from
 // them, the record list with what the conversion made of each record, and a
 // comparison of each page with the page of its conversion. Writes nothing.
-#include <QDialog>
 #include <cstdint>
 #include <vector>
 
+#include "ui/TemplateDialog.h"
 #include "ui/render/Fr2Template.h"
 
 class QComboBox;
@@ -17,7 +17,7 @@ namespace frx::ui {
 
 class PageCanvas;
 
-class Fr2Window : public QDialog {
+class Fr2Window : public TemplateDialog {
     Q_OBJECT
 public:
     Fr2Window(render::Fr2Template fr2, const QString& path, QWidget* parent = nullptr);
@@ -35,12 +35,10 @@ public:
     std::uint64_t SelectedOffset() const { return FSelectedOffset; }
     void SelectRecord(int row);
     void ShowComparison(int page);
-    void SetZoom(double zoom);
-    double Zoom() const { return FZoom; }
-    void FitWidth();
+    void FitWidth() override;
 
 protected:
-    void done(int result) override;
+    void ApplyZoom(double zoom) override;
 
 private:
     void FillRecords();
@@ -51,7 +49,6 @@ private:
     std::vector<PageCanvas*> FCanvases;
     PageCanvas* FCompareCanvas = nullptr;
     std::uint64_t FSelectedOffset = UINT64_MAX;
-    double FZoom = 1;
     int FCompared = 0;
 
     QTableWidget* FRecords = nullptr;

@@ -26,14 +26,12 @@
 #include "ui/GeneralError.h"
 #include "ui/PageCanvas.h"
 #include "ui/PropertyDelegate.h"
-#include "ui/WindowSettings.h"
 #include "ui/render/PageDrawing.h"
 
 namespace frx::ui {
 
 namespace {
 
-const QString kSettingsKey = "Fr3Window";
 constexpr int kComponentRole = Qt::UserRole;
 constexpr double kHandleReach = 5;  // page pixels around the corner handle
 
@@ -47,32 +45,26 @@ bool CanDrag(const TfrxComponent* c) { return c && !frxCast<TfrxBand>(c) && !frx
 }  // namespace
 
 Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* parent)
-    : QDialog(parent), FReport(std::move(loaded.Report)), FPath(path) {
-    setWindowTitle("FR3 模板 - " + QFileInfo(path).fileName());
-    setModal(true);
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    : TemplateDialog("Fr3Window", parent), FReport(std::move(loaded.Report)), FPath(path) {
+    setWindowTitle(Fr3Window::tr("FR3 模板 - %1").arg(QFileInfo(path).fileName()));
     FUndo = new QUndoStack(this);
 
-    auto* toolBar = new QToolBar;
-    toolBar->addAction("适合宽度", this, &Fr3Window::FitWidth);
-    toolBar->addAction("100%", this, [this] { SetZoom(1); });
-    toolBar->addAction("放大", this, [this] { SetZoom(FZoom * kZoomStep); });
-    toolBar->addAction("缩小", this, [this] { SetZoom(FZoom / kZoomStep); });
+    QToolBar* toolBar = NewZoomToolBar();
     toolBar->addSeparator();
-    QAction* undo = FUndo->createUndoAction(this, "撤销");
+    QAction* undo = FUndo->createUndoAction(this, Fr3Window::tr("撤销"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = FUndo->createRedoAction(this, "重做");
+    QAction* redo = FUndo->createRedoAction(this, Fr3Window::tr("重做"));
     redo->setShortcut(QKeySequence::Redo);
     toolBar->addAction(undo);
     toolBar->addAction(redo);
     toolBar->addSeparator();
-    toolBar->addAction("另存为…", this, &Fr3Window::SaveAsDialog);
+    toolBar->addAction(Fr3Window::tr("另存为…"), this, &Fr3Window::SaveAsDialog);
 
     FTree = new QTreeWidget;
-    FTree->setHeaderLabel("组件");
+    FTree->setHeaderLabel(Fr3Window::tr("组件"));
     FPageTabs = new QTabWidget;
     FProperties = new QTableWidget(0, 2);
-    FProperties->setHorizontalHeaderLabels({"属性", "值"});
+    FProperties->setHorizontalHeaderLabels({Fr3Window::tr("属性"), Fr3Window::tr("值")});
     FProperties->horizontalHeader()->setStretchLastSection(true);
     FProperties->verticalHeader()->hide();
     FProperties->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -85,16 +77,16 @@ Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* 
     FScript->setReadOnly(true);
     FScript->setLineWrapMode(QPlainTextEdit::NoWrap);
     FVariables = new QTableWidget(0, 2);
-    FVariables->setHorizontalHeaderLabels({"名称", "值"});
+    FVariables->setHorizontalHeaderLabels({Fr3Window::tr("名称"), Fr3Window::tr("值")});
     FVariables->horizontalHeader()->setStretchLastSection(true);
     FVariables->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FDataSets = new QListWidget;
     FWarnings = new QListWidget;
     auto* views = new QTabWidget;
-    views->addTab(FScript, "脚本");
-    views->addTab(FVariables, "变量");
-    views->addTab(FDataSets, "数据集");
-    views->addTab(FWarnings, "加载警告");
+    views->addTab(FScript, Fr3Window::tr("脚本"));
+    views->addTab(FVariables, Fr3Window::tr("变量"));
+    views->addTab(FDataSets, Fr3Window::tr("数据集"));
+    views->addTab(FWarnings, Fr3Window::tr("加载警告"));
 
     for (std::size_t i = 0; i < FReport->PagesCount(); ++i) {
         TfrxPage* page = FReport->Pages(i);
@@ -131,27 +123,20 @@ Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* 
     BuildTree();
     FillReportViews(loaded.Warnings);
     connect(FTree, &QTreeWidget::itemSelectionChanged, this, &Fr3Window::OnTreeSelection);
-    RestoreWindowSize(this, kSettingsKey, QSize(1280, 860));
-    SetZoom(SavedZoom(kSettingsKey, 1));
+    RestoreSizeAndZoom(QSize(1280, 860));
     Select(FReport.get());
 }
 
 Fr3Window::~Fr3Window() = default;
-
-void Fr3Window::done(int result) {
-    SaveWindowSize(this, kSettingsKey);
-    SaveZoom(kSettingsKey, FZoom);
-    QDialog::done(result);
-}
 
 void Fr3Window::BuildTree() {
     FTree->clear();
     auto* root = new QTreeWidgetItem(FTree, {ItemText(*FReport)});
     root->setData(0, kComponentRole, QVariant::fromValue(static_cast<void*>(FReport.get())));
     for (TfrxComponent* page : FReport->Objects()) AddTreeItems(root, *page);
-    auto* variables = new QTreeWidgetItem(root, {"变量"});
+    auto* variables = new QTreeWidgetItem(root, {Fr3Window::tr("变量")});
     for (const auto& v : FReport->Variables) new QTreeWidgetItem(variables, {Q(v->Name)});
-    auto* dataSets = new QTreeWidgetItem(root, {"数据集"});
+    auto* dataSets = new QTreeWidgetItem(root, {Fr3Window::tr("数据集")});
     for (const auto& d : FReport->DataSets) new QTreeWidgetItem(dataSets, {Q(d->DataSetName())});
     FTree->expandToDepth(2);
 }
@@ -306,22 +291,21 @@ bool Fr3Window::SaveAs(const QString& path) {
         return false;
     }
     FPath = path;
-    setWindowTitle("FR3 模板 - " + QFileInfo(path).fileName());
+    setWindowTitle(Fr3Window::tr("FR3 模板 - %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
 void Fr3Window::SaveAsDialog() {
     const QFileInfo source(FPath);
-    QString path = QFileDialog::getSaveFileName(this, "另存为…", source.dir().filePath(source.completeBaseName() + ".fr3"),
-                                                "FR3 模板 (*.fr3)");
+    QString path = QFileDialog::getSaveFileName(this, Fr3Window::tr("另存为…"), source.dir().filePath(source.completeBaseName() + ".fr3"),
+                                                Fr3Window::tr("FR3 模板 (*.fr3)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(".fr3", Qt::CaseInsensitive)) path += ".fr3";
     SaveAs(path);
 }
 
-void Fr3Window::SetZoom(double zoom) {
-    FZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    for (PageCanvas* c : FCanvases) c->SetZoom(FZoom);
+void Fr3Window::ApplyZoom(double zoom) {
+    for (PageCanvas* c : FCanvases) c->SetZoom(zoom);
 }
 
 void Fr3Window::FitWidth() {

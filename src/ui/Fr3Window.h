@@ -3,12 +3,12 @@
 // selected object's properties (editable, with undo), moving and resizing
 // with the mouse, the script, variables and data sets, the warnings from
 // loading, and saving as ".fr3".
-#include <QDialog>
 #include <QPointer>
 #include <memory>
 #include <vector>
 
 #include "ui/PropertyText.h"
+#include "ui/TemplateDialog.h"
 #include "ui/render/ReportFile.h"
 
 class QListWidget;
@@ -28,7 +28,7 @@ namespace frx::ui {
 
 class PageCanvas;
 
-class Fr3Window : public QDialog {
+class Fr3Window : public TemplateDialog {
     Q_OBJECT
 public:
     Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* parent = nullptr);
@@ -44,9 +44,7 @@ public:
     bool EditProperty(const QString& path, const QString& text);
     // Writes the report as ".fr3", replacing the file only once it is complete.
     bool SaveAs(const QString& path);
-    void SetZoom(double zoom);
-    double Zoom() const { return FZoom; }
-    void FitWidth();
+    void FitWidth() override;
 
     QTreeWidget* Tree() const { return FTree; }
     QTableWidget* Properties() const { return FProperties; }
@@ -61,7 +59,7 @@ public:
     void Refresh();
 
 protected:
-    void done(int result) override;
+    void ApplyZoom(double zoom) override;
 
 private:
     void BuildTree();
@@ -80,7 +78,6 @@ private:
     TfrxComponent* FSelected = nullptr;
     std::vector<PropertyRow> FRows;
     std::vector<PageCanvas*> FCanvases;
-    double FZoom = 1;
     bool FSyncing = false;
 
     enum class DragMode { None, Move, Resize };

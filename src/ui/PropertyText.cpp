@@ -1,5 +1,6 @@
 #include "ui/PropertyText.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <stdexcept>
 
@@ -130,7 +131,7 @@ QString PropertyText(const PropertyRow& row) {
             return i >= 0 && static_cast<std::size_t>(i) < names.size() ? Q(std::string(names[i])) : QString::number(i);
         }
         case PropKind::Set: return SetText(row, v.AsInt());
-        case PropKind::Float: return QString::number(v.AsFloat(), 'g', 12);
+        case PropKind::Float: return QString::number(v.AsFloat(), 'g', QLocale::FloatingPointShortest);
         case PropKind::String:
         case PropKind::Method: return Q(v.AsString());
         case PropKind::StringList: return v.AsStrings() ? JoinLines(*v.AsStrings()) : QString();

@@ -1,6 +1,11 @@
 // The built program on small folders: what it writes, prints and exits with.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -16,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliResult;
+using test::CliSpelling;
 using test::ReadFileBytes;
 using test::RunCli;
 using test::TempFolder;
@@ -26,11 +32,11 @@ const std::string kValidFr2("\x19\x00\x00\x00\x00\x01\x00\x01\x00", 9);
 const std::string kBrokenFr2("\x19\x00\x00\x00\x00\x01\x00\x01\x00\x64", 10);
 
 std::string Ok(const fs::path& source, const fs::path& target) {
-    return "ok      " + source.string() + " -> " + target.string() + "\n";
+    return "ok      " + CliSpelling(source) + " -> " + CliSpelling(target) + "\n";
 }
 
 std::string Failed(const fs::path& source, const std::string& reason) {
-    return "failed  " + source.string() + ": " + reason + "\n";
+    return "failed  " + CliSpelling(source) + ": " + reason + "\n";
 }
 
 std::set<std::string> FileNames(const fs::path& folder) {
@@ -50,6 +56,35 @@ bool IsReport(const fs::path& file) {
     return fs::exists(file) && ReadFileBytes(file).starts_with("<?xml") &&
            ReadFileBytes(file).find("<TfrxReport ") != std::string::npos;
 }
+
+// A folder that refuses new files for its lifetime. Permissions do not stop root,
+// so where they are not enough the folder is also made immutable.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path path) : path_(std::move(path)) {
+        fs::permissions(path_, fs::perms(0555));
+        if (!Refuses()) immutable_ = std::system(("chattr +i '" + path_.string() + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~ReadOnlyFolder() {
+        if (immutable_) std::system(("chattr -i '" + path_.string() + "'").c_str());
+        fs::permissions(path_, fs::perms(0755));
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool Refuses() const {
+        const fs::path probe = path_ / "probe";
+        const int fd = ::open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+        if (fd < 0) return true;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return false;
+    }
+
+private:
+    fs::path path_;
+    bool immutable_ = false;
+};
 
 struct UsageCase {
     std::vector<std::string> args;
@@ -145,8 +180,8 @@ TEST(CliTest, OutputDirIsCreatedAndSharedTargetsWriteNothing) {
     const CliResult result = RunCli({"convert", xr.string(), (temp.Path() / "y").string(), "-o", out.string()});
 
     EXPECT_EQ(result.exitCode, 1);
-    const std::string sameTarget = "same target " + (out / "r.fr3").string() + " as ";
-    EXPECT_EQ(result.out, Failed(xr, sameTarget + yr.string()) + Failed(yr, sameTarget + xr.string()) +
+    const std::string sameTarget = "same target " + CliSpelling(out / "r.fr3") + " as ";
+    EXPECT_EQ(result.out, Failed(xr, sameTarget + CliSpelling(yr)) + Failed(yr, sameTarget + CliSpelling(xr)) +
                               Ok(ys, out / "s.fr3") + "1 converted, 2 failed\n");
     EXPECT_EQ(FileNames(out), std::set<std::string>{"s.fr3"});
 }
@@ -160,12 +195,58 @@ TEST(CliTest, OutputDirThatCannotBeCreatedFailsEveryFile) {
     const CliResult result = RunCli({"convert", a.string(), b.string(), "-o", out.string()});
 
     EXPECT_EQ(result.exitCode, 1);
-    const std::string reason = "cannot create the output folder " + out.string() + ": ";
+    const std::string reason = "cannot create the output folder " + CliSpelling(out) + ": ";
     const std::vector<std::string> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), 3u) << result.out;
-    EXPECT_TRUE(lines[0].starts_with("failed  " + a.string() + ": " + reason)) << lines[0];
-    EXPECT_TRUE(lines[1].starts_with("failed  " + b.string() + ": " + reason)) << lines[1];
+    EXPECT_TRUE(lines[0].starts_with("failed  " + CliSpelling(a) + ": " + reason)) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("failed  " + CliSpelling(b) + ": " + reason)) << lines[1];
     EXPECT_EQ(lines[2], "0 converted, 2 failed");
+}
+
+TEST(CliTest, ChineseAndCyrillicNamesComeThrough) {
+    TempFolder temp;
+    const fs::path in = temp.Path() / "报表 отчёты";
+    const fs::path invoice = temp.Write("报表 отчёты/发票.frf", kValidFr2);
+    const fs::path bill = temp.Write("报表 отчёты/Счёт-фактура.frf", kValidFr2);
+    const fs::path out = temp.Path() / "输出 выход";
+
+    const CliResult folder = RunCli({"convert", in.string(), "-o", out.string()});
+    EXPECT_EQ(folder.exitCode, 0) << folder.err;
+    EXPECT_EQ(folder.out, Ok(bill, out / "Счёт-фактура.fr3") + Ok(invoice, out / "发票.fr3") + "2 converted, 0 failed\n");
+    EXPECT_TRUE(IsReport(out / "Счёт-фактура.fr3"));
+    EXPECT_TRUE(IsReport(out / "发票.fr3"));
+
+    const CliResult file = RunCli({"convert", invoice.string()});
+    EXPECT_EQ(file.exitCode, 0) << file.err;
+    EXPECT_EQ(file.out, Ok(invoice, in / "发票.fr3") + "1 converted, 0 failed\n");
+    EXPECT_TRUE(IsReport(in / "发票.fr3"));
+
+    const CliResult dump = RunCli({"dump", bill.string()});
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+}
+
+TEST(CliTest, ReadOnlyTargetFolderFailsEachFileAndWritesNothing) {
+    TempFolder temp;
+    const fs::path a = temp.Write("in/a.frf", kValidFr2);
+    const fs::path b = temp.Write("in/b.frf", kValidFr2);
+    const fs::path out = temp.Path() / "out";
+    fs::create_directory(out);
+    const ReadOnlyFolder readOnly(out);
+    if (!readOnly.Refuses()) GTEST_SKIP() << "this system cannot make a folder read-only";
+
+    const CliResult result = RunCli({"convert", a.string(), b.string(), "-o", out.string()});
+
+    EXPECT_EQ(result.exitCode, 1);
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 3u) << result.out;
+    EXPECT_TRUE(lines[0].starts_with("failed  " + CliSpelling(a) + ": Cannot create file \"" +
+                                     CliSpelling(out / "a.fr3") + "\". "))
+        << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("failed  " + CliSpelling(b) + ": Cannot create file \"" +
+                                     CliSpelling(out / "b.fr3") + "\". "))
+        << lines[1];
+    EXPECT_EQ(lines[2], "0 converted, 2 failed");
+    EXPECT_TRUE(FileNames(out).empty());
 }
 
 TEST(CliTest, SourceDateEpochMakesRunsByteIdentical) {

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -17,14 +18,33 @@ std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The program as a shell command.
+std::string ProgramCommand() {
+    const std::string command = Environment("FRF2FR3_CLI_COMMAND");
+    return command.empty() ? ShellQuoted(FRF2FR3_CLI) : command;
+}
+
 }  // namespace
+
+std::string CliSpelling(const std::filesystem::path& path) {
+    const std::string rootDrive = Environment("FRF2FR3_CLI_ROOT_DRIVE");
+    std::string text = path.string();
+    if (rootDrive.empty() || !path.is_absolute()) return text;
+    std::replace(text.begin(), text.end(), '/', '\\');
+    return rootDrive + text;
+}
 
 CliResult RunCli(const std::vector<std::string>& args, const std::optional<std::string>& sourceDateEpoch) {
     const TempFolder capture;
     std::string command = "env -u SOURCE_DATE_EPOCH ";
     if (sourceDateEpoch) command += "SOURCE_DATE_EPOCH=" + ShellQuoted(*sourceDateEpoch) + " ";
-    command += ShellQuoted(FRF2FR3_CLI);
-    for (const std::string& arg : args) command += " " + ShellQuoted(arg);
+    command += ProgramCommand();
+    for (const std::string& arg : args) command += " " + ShellQuoted(arg.starts_with('/') ? CliSpelling(arg) : arg);
     command += " >" + ShellQuoted((capture.Path() / "out").string()) + " 2>" +
                ShellQuoted((capture.Path() / "err").string()) + " </dev/null";
 

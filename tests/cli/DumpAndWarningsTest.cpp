@@ -86,7 +86,7 @@ TEST(CliConvert, RecoveredErrorsAreWarningsUnderAConvertedFile) {
     const fs::path source = temp.Write("a.frf", StreamWithRecoveredError());
     const auto result = RunCli({"convert", source.string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    const std::string expectedStart = "ok      " + source.string() + " -> " + (temp.Path() / "a.fr3").string() +
+    const std::string expectedStart = "ok      " + test::CliSpelling(source) + " -> " + test::CliSpelling(temp.Path() / "a.fr3") +
                                       "\n  warning: record at offset ";
     EXPECT_EQ(result.out.rfind(expectedStart, 0), 0u) << result.out;
     EXPECT_NE(result.out.find("1 converted, 0 failed\n"), std::string::npos);

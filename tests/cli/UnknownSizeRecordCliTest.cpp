@@ -29,7 +29,7 @@ TEST(CliUnknownSizeRecord, ConvertNamesTheRecordForTheFailedFile) {
     const fs::path source = temp.Write("old.frf", StreamWithUnknownAddIn());
     const auto result = RunCli({"convert", source.string()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "failed  " + source.string() + ": " + kMessage + "\n0 converted, 1 failed\n");
+    EXPECT_EQ(result.out, "failed  " + test::CliSpelling(source) + ": " + kMessage + "\n0 converted, 1 failed\n");
     EXPECT_FALSE(fs::exists(temp.Path() / "old.fr3"));
 }
 

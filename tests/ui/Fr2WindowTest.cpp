@@ -5,12 +5,15 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QTranslator>
 
 #include "GuiFixtures.h"
 #include "GuiTest.h"
 #include "RecordingDialogs.h"
 #include "support/Fr2Records.h"
 #include "ui/Fr2Window.h"
+#include "ui/Language.h"
 #include "ui/PageCanvas.h"
 #include "ui/TemplateWindows.h"
 #include "ui/UiTestSupport.h"
@@ -146,6 +149,40 @@ private slots:
         QVERIFY(row >= 0);
         QCOMPARE(fr3[row], QString("GroupFooter1"));
         QVERIFY(window->Changes()->item(row, 2)->text().contains("改名"));
+        // The conversion keeps every place and size on this page (margins
+        // and band-relative places included): the two renamed bands are all.
+        QCOMPARE(window->Changes()->rowCount(), 2);
+    }
+
+    void remembersItsSizeAndZoom() {
+        test::Fr2Builder b = test::ReportStream(25);
+        b.Byte(253);
+        const auto data = b.Data();
+        {
+            ui::Fr2Window first(render::ReadFr2Template(data, 1252), "a.frf");
+            first.SetZoom(2);
+            first.resize(640, 480);
+            first.accept();
+        }
+        ui::Fr2Window second(render::ReadFr2Template(data, 1252), "b.frf");
+        QCOMPARE(second.Zoom(), 2.0);
+        QCOMPARE(second.size(), QSize(640, 480));
+    }
+
+    void speaksEnglishWhenAsked() {
+        QVERIFY(ui::InstallLanguage(*QCoreApplication::instance(), ui::Language::English));
+        test::Fr2Builder b = test::ReportStream(25);
+        test::WriteMemoRecord(b, Memo("Only", 10, 10));
+        b.Byte(253);
+        auto window = OpenStream(b);
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QCOMPARE(window->Records()->horizontalHeaderItem(0)->text(), QString("Offset"));
+        QCOMPARE(window->Tabs()->tabText(0), QString("Page 1"));
+        QCOMPARE(window->Tabs()->tabText(1), QString("Compare"));
+        QCOMPARE(window->findChild<QToolBar*>()->actions().value(0)->text(), QString("Fit width"));
     }
 
     void damagedTemplateGoesToTheGeneralErrorMessage() {

@@ -3,7 +3,10 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "fr3model/DataBand.h"
+#include "fr3model/ButtonControls.h"
 #include "fr3model/LineView.h"
+#include "fr3model/ShapeView.h"
 #include "fr3model/Memo.h"
 #include "fr3model/Page.h"
 #include "fr3model/PictureView.h"
@@ -74,6 +77,22 @@ private slots:
         QVERIFY(test::IsNear(image.pixelColor(38 + 20, 76 + 20), Qt::red));
         QVERIFY(test::IsNear(image.pixelColor(30, 96), Qt::white));
         QVERIFY(test::IsNear(image.pixelColor(58, 70), Qt::white));
+    }
+
+    void objectsOnABandKeepTheirPageLeft() {
+        // A horizontal band spans the page whatever its Left; objects on it
+        // take their Left from the page and their Top from the band.
+        test::PageScene scene;
+        scene.Page->LeftMargin = 10;
+        auto* band = Adopt(std::make_unique<TfrxMasterData>(nullptr), scene.Page);
+        band->SetBounds(-38, 100, 700, 60);
+        TfrxMemoView* memo = AddMemo(scene.Page, 0, 0, 40, 20);
+        memo->SetParent(band);
+        memo->SetBounds(50, 10, 40, 20);
+        memo->SetColor(kRed);
+        const QImage image = render::RenderPage(*scene.Page, 1);
+        QVERIFY(test::IsNear(image.pixelColor(38 + 50 + 20, 100 + 10 + 10), Qt::red));
+        QVERIFY(!test::IsNear(image.pixelColor(50 + 20, 100 + 10 + 10), Qt::red));
     }
 
     void rotatedTextRunsUpwards() {
@@ -160,6 +179,46 @@ private slots:
         QVERIFY(test::IsNear(image.pixelColor(165, 120), Qt::blue));
         QVERIFY(test::IsNear(image.pixelColor(95, 120), Qt::white));
         QVERIFY(test::IsNear(image.pixelColor(185, 120), Qt::white));
+    }
+
+    void shapes_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QPoint>("filled");
+        QTest::addColumn<QPoint>("empty");
+        // The shape spans (100, 100) to (200, 180).
+        QTest::newRow("rectangle") << int(TfrxShapeKind::skRectangle) << QPoint(103, 103) << QPoint(205, 140);
+        QTest::newRow("ellipse") << int(TfrxShapeKind::skEllipse) << QPoint(150, 140) << QPoint(104, 104);
+        QTest::newRow("triangle") << int(TfrxShapeKind::skTriangle) << QPoint(150, 175) << QPoint(110, 110);
+        QTest::newRow("diamond") << int(TfrxShapeKind::skDiamond) << QPoint(150, 140) << QPoint(195, 175);
+    }
+    void shapes() {
+        QFETCH(int, shape);
+        QFETCH(QPoint, filled);
+        QFETCH(QPoint, empty);
+        test::PageScene scene;
+        auto* view = Adopt(std::make_unique<TfrxShapeView>(nullptr), scene.Page);
+        view->SetBounds(100, 100, 100, 80);
+        view->Shape = static_cast<TfrxShapeKind>(shape);
+        view->FillHolder().SetColor(kRed);
+        const QImage image = render::RenderPage(*scene.Page, 1);
+        QVERIFY(test::IsNear(image.pixelColor(filled), Qt::red));
+        QVERIFY(test::IsNear(image.pixelColor(empty), Qt::white));
+    }
+
+    void dialogPageIsAFormWithItsControls() {
+        test::PageScene scene;
+        auto* dialog = Adopt(std::make_unique<TfrxDialogPage>(nullptr), scene.Report.get());
+        dialog->SetBounds(0, 0, 300, 200);
+        auto* button = Adopt(std::make_unique<TfrxButtonControl>(nullptr), dialog);
+        button->SetBounds(20, 30, 80, 25);
+        button->Caption = "OK";
+        const QImage image = render::RenderPage(*dialog, 1);
+        QCOMPARE(image.size(), QSize(300, 200));
+        // The client area begins under the caption, inside the frame.
+        const QPoint client(int(TfrxDialogPage::kFrameWidth), int(TfrxDialogPage::kFrameWidth + TfrxDialogPage::kCaptionHeight));
+        QVERIFY(test::IsNear(image.pixelColor(client + QPoint(22, 32)), QColor(225, 225, 225), 10));  // button face
+        QVERIFY(test::IsNear(image.pixelColor(client + QPoint(150, 120)), QColor(240, 240, 240), 10));
+        QVERIFY(!test::InkBounds(image, QRect(client + QPoint(20, 30), QSize(80, 25))).isEmpty());  // its caption
     }
 
     void fr2MemoIsDrawnFromItsRecord() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fr3model/Band.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
 #include "ui/render/Fr2PageDrawing.h"
@@ -51,8 +52,11 @@ std::vector<ConversionChange> CompareConversion(const Fr2Template& t, const Fr2P
             c.Fr3Name = component->Name();
             c.Fr3Rect = ObjectRect(*component);
             if (!c.Fr2Name.empty() && c.Fr2Name != c.Fr3Name) c.Kinds |= ckRenamed;
-            if (Differs(c.Fr2Rect.left(), c.Fr3Rect.left()) || Differs(c.Fr2Rect.top(), c.Fr3Rect.top())) c.Kinds |= ckMoved;
-            if (Differs(c.Fr2Rect.width(), c.Fr3Rect.width()) || Differs(c.Fr2Rect.height(), c.Fr3Rect.height()))
+            // Bands span the page in both: only their vertical place and height count.
+            const bool band = frxCast<TfrxBand>(component) != nullptr;
+            if ((!band && Differs(c.Fr2Rect.left(), c.Fr3Rect.left())) || Differs(c.Fr2Rect.top(), c.Fr3Rect.top()))
+                c.Kinds |= ckMoved;
+            if ((!band && Differs(c.Fr2Rect.width(), c.Fr3Rect.width())) || Differs(c.Fr2Rect.height(), c.Fr3Rect.height()))
                 c.Kinds |= ckResized;
         } else {
             c.Fr3Name = CreatedName(r->Created.front());

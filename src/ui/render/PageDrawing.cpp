@@ -32,11 +32,26 @@ QPointF Origin(const TfrxPage& page) {
     return {};
 }
 
+// Where the component's own coordinates put it on its page. The horizontal
+// bands of a report page span the page: their Left counts for nothing, and
+// objects on them keep page-relative Left values.
+QPointF PagePosition(const TfrxComponent& c) {
+    QPointF at(c.Left(), c.Top());
+    const auto* self = frxCast<TfrxBand>(&c);
+    if (self && !self->Vertical) at.setX(0);
+    for (const TfrxComponent* p = c.Parent(); p && !frxCast<TfrxPage>(p); p = p->Parent()) {
+        at.ry() += p->Top();
+        const auto* band = frxCast<TfrxBand>(p);
+        if (!band || band->Vertical) at.rx() += p->Left();
+    }
+    return at;
+}
+
 // The component's rectangle as stored (width and height may be negative).
 QRectF RawRect(const TfrxComponent& c) {
     const TfrxPage* page = c.Page();
-    QPointF at(c.AbsLeft(), c.AbsTop());
-    if (page) at += Origin(*page) - QPointF(page->AbsLeft(), page->AbsTop());
+    QPointF at = PagePosition(c);
+    if (page) at += Origin(*page);
     double w = c.Width(), h = c.Height();
     if (!frxCast<TfrxView>(&c) && !frxCast<TfrxBand>(&c) && !frxCast<TfrxDialogControl>(&c)) {
         // Data components have no size of their own on their page.

@@ -21,35 +21,35 @@ namespace {
 // Pages of damaged templates may claim any size.
 constexpr int kMaxSide = 20000;
 
-QImage Canvas(QSizeF pageSize, double scale) {
+// A page of `pageSize` page pixels drawn at `scale`.
+template <class Draw>
+QImage Drawn(QSizeF pageSize, double scale, Draw draw) {
     const int w = std::clamp(static_cast<int>(std::ceil(pageSize.width() * scale)), 1, kMaxSide);
     const int h = std::clamp(static_cast<int>(std::ceil(pageSize.height() * scale)), 1, kMaxSide);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    draw(painter);
+    painter.end();
     return image;
 }
 
 void Save(const QImage& image, const QString& path, QStringList& written) {
-    if (!image.save(path, "PNG")) throw std::runtime_error("cannot write " + path.toStdString());
+    // Light compression: the default level spends most of the time in zlib.
+    constexpr int kPngQuality = 80;
+    if (!image.save(path, "PNG", kPngQuality)) throw std::runtime_error("cannot write " + path.toStdString());
     written << path;
 }
 
 }  // namespace
 
 QImage RenderPage(const TfrxPage& page, double scale) {
-    QImage image = Canvas(PageSize(page), scale);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    DrawPage(painter, page);
-    return image;
+    return Drawn(PageSize(page), scale, [&](QPainter& p) { DrawPage(p, page); });
 }
 
 QImage RenderFr2Page(const Fr2Page& page, double scale) {
-    QImage image = Canvas(Fr2PageSize(page), scale);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    DrawFr2Page(painter, page);
-    return image;
+    return Drawn(Fr2PageSize(page), scale, [&](QPainter& p) { DrawFr2Page(p, page); });
 }
 
 QImage SideBySide(const QImage& left, const QImage& right) {

@@ -234,4 +234,217 @@ the outer ones stay
         <translation>File &quot;%1&quot;: %2</translation>
     </message>
 </context>
+<context>
+    <name>frx::ui::Fr3Window</name>
+    <message>
+        <source>组件</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>FR3 模板 - %1</source>
+        <translation>FR3 template - %1</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>脚本</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>变量</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>数据集</source>
+        <translation>Data sets</translation>
+    </message>
+    <message>
+        <source>加载警告</source>
+        <translation>Loading warnings</translation>
+    </message>
+    <message>
+        <source>另存为…</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>FR3 模板 (*.fr3)</source>
+        <translation>FR3 templates (*.fr3)</translation>
+    </message>
+</context>
+<context>
+    <name>frx::ui::Fr2Window</name>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>带区</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>子报表</source>
+        <translation>Sub-report</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>插件</source>
+        <translation>Add-in</translation>
+    </message>
+    <message>
+        <source>报表信息</source>
+        <translation>Report information</translation>
+    </message>
+    <message>
+        <source>结束标记</source>
+        <translation>End marker</translation>
+    </message>
+    <message>
+        <source>数据字典</source>
+        <translation>Dictionary</translation>
+    </message>
+    <message>
+        <source>页面</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>类型 %1</source>
+        <translation>Type %1</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>错误: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>已读取</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>moved</translation>
+    </message>
+    <message>
+        <source>改变大小</source>
+        <translation>resized</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>renamed</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>dropped</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>FR2 模板 - %1</source>
+        <translation>FR2 template - %1</translation>
+    </message>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>类</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Bounds</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>FR2 名称</source>
+        <translation>FR2 name</translation>
+    </message>
+    <message>
+        <source>FR3 名称</source>
+        <translation>FR3 name</translation>
+    </message>
+    <message>
+        <source>变化</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>FR2 位置</source>
+        <translation>FR2 bounds</translation>
+    </message>
+    <message>
+        <source>FR3 位置</source>
+        <translation>FR3 bounds</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>转换中止: %1</source>
+        <translation>Conversion stopped: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frx::ui::TemplateDialog</name>
+    <message>
+        <source>适合宽度</source>
+        <translation>Fit width</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+</context>
 </TS>
