@@ -1,8 +1,10 @@
 #include "fr3xml/ReportSaving.h"
 
+#include <sstream>
+
 #include "fr3model/Report.h"
 #include "fr3xml/Serializer.h"
-#include "fr3xml/XmlDocument.h"
+#include "fr3xml/XmlWriter.h"
 #include "platform/AtomicFile.h"
 #include "platform/TextUtil.h"
 
@@ -41,15 +43,24 @@ private:
     TfrxComponent* FPreview;
 };
 
+// Elements go to the stream as they are made; no tree of the whole document is built.
+void SaveComponentToStream(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues,
+                           std::ostream& stream) {
+    TfrxXMLWriter writer(stream);
+    writer.AutoIndent = true;
+    writer.WriteHeader();
+    TfrxXMLSerializer serializer(component.Report());
+    serializer.SerializeDefaultValues = saveDefaultValues;
+    serializer.WriteRootComponent(component, saveChildren, writer);
+    writer.Flush();
+}
+
 }  // namespace
 
 std::string SaveComponentToString(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues) {
-    TfrxXMLDocument doc;
-    doc.AutoIndent = true;
-    TfrxXMLSerializer serializer(component.Report());
-    serializer.SerializeDefaultValues = saveDefaultValues;
-    serializer.WriteRootComponent(component, saveChildren, doc.Root());
-    return doc.SaveToString();
+    std::ostringstream stream;
+    SaveComponentToStream(component, saveChildren, saveDefaultValues, stream);
+    return std::move(stream).str();
 }
 
 std::string SaveReportToString(TfrxReport& report) {
@@ -57,10 +68,13 @@ std::string SaveReportToString(TfrxReport& report) {
     return SaveComponentToString(report, true, false);
 }
 
-void SaveReportToStream(TfrxReport& report, std::ostream& stream) { stream << SaveReportToString(report); }
+void SaveReportToStream(TfrxReport& report, std::ostream& stream) {
+    SavingScope scope(report);
+    SaveComponentToStream(report, true, false, stream);
+}
 
 void SaveReportToFile(TfrxReport& report, const std::filesystem::path& fileName) {
-    WriteFileAtomically(fileName, SaveReportToString(report));
+    WriteFileAtomically(fileName, [&report](std::ostream& stream) { SaveReportToStream(report, stream); });
 }
 
 }  // namespace frx

@@ -14,7 +14,8 @@ std::string SaveComponentToString(const TfrxComponent& component, bool saveChild
 // The ".fr3" document of a report, as the bytes of the file.
 std::string SaveReportToString(TfrxReport& report);
 void SaveReportToStream(TfrxReport& report, std::ostream& stream);
-// Builds the document in memory and replaces the file only once it is complete.
+// Streams the document to a temporary file beside the target and replaces the
+// target only once the file is complete and flushed to disk.
 void SaveReportToFile(TfrxReport& report, const std::filesystem::path& fileName);
 
 }  // namespace frx

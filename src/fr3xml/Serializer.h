@@ -9,6 +9,8 @@
 
 namespace frx {
 
+class TfrxXMLWriter;
+
 class TfrxXMLSerializer {
 public:
     // `owner`: the component relative to which references are named (the report).
@@ -21,11 +23,19 @@ public:
 
     // The attribute string of one object; each name prefixed with `prefix`.
     std::string ObjToXML(const TfrxPersistent& obj, std::string_view prefix = {}) const;
+    // The same, appended to `out`.
+    void AppendObject(const TfrxPersistent& obj, std::string_view prefix, std::string& out) const;
     // Fills `item` from `root` and, when asked, all its descendants.
     void WriteRootComponent(const TfrxComponent& root, bool saveChildren, TfrxXMLItem& item);
+    // Writes the same elements one after the other, holding no tree of them.
+    void WriteRootComponent(const TfrxComponent& root, bool saveChildren, TfrxXMLWriter& writer);
 
 private:
+    // The element of `c` alone: its name, attributes and nested elements.
+    void FillElement(const TfrxComponent& c, bool isRoot, TfrxXMLItem& item) const;
     void WriteComponent(const TfrxComponent& c, bool isRoot, bool saveChildren, TfrxXMLItem& item) const;
+    void WriteComponent(const TfrxComponent& c, bool isRoot, bool saveChildren, TfrxXMLWriter& writer,
+                        int level) const;
     void AppendProperty(const TfrxPersistent& obj, const PropInfo& prop, std::string_view prefix,
                         std::string& out) const;
     void AppendPropData(const TfrxPersistent& obj, std::string_view prefix, std::string& out) const;

@@ -68,13 +68,13 @@ std::optional<NumericReference> ParseCharacterReference(std::string_view s) {
 
 }  // namespace
 
-std::string frxEscapeXML(std::string_view value) {
+void AppendEscapedXML(std::string& out, std::string_view value) {
     std::size_t pos = 0;
     while (pos < value.size() && !IsSpecial(value[pos])) ++pos;
-    if (pos == value.size()) return std::string(value);
-
-    std::string out;
-    out.reserve(value.size() + value.size() / 4 + 16);
+    if (pos == value.size()) {
+        out.append(value);
+        return;
+    }
     std::optional<bool> longForm;  // only U+0000 needs the length, so it is measured lazily
     std::size_t copied = 0;
     for (; pos < value.size(); ++pos) {
@@ -94,6 +94,11 @@ std::string frxEscapeXML(std::string_view value) {
         }
     }
     out.append(value.data() + copied, value.size() - copied);
+}
+
+std::string frxEscapeXML(std::string_view value) {
+    std::string out;
+    AppendEscapedXML(out, value);
     return out;
 }
 

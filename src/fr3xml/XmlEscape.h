@@ -11,6 +11,8 @@ namespace frx {
 // is copied unchanged. A lone '&' is escaped at every length: left bare, a value
 // such as "a &amp; b" would read back as "a & b".
 std::string frxEscapeXML(std::string_view value);
+// The same, appended to `out`.
+void AppendEscapedXML(std::string& out, std::string_view value);
 
 // "&#<decimal>;" becomes that character (a pair of surrogate references one
 // character), "&quot;" "&amp;" "&lt;" "&gt;" their characters; any other '&' stays.
