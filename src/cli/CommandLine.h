@@ -18,6 +18,12 @@ struct ParsedCommandLine {
     std::vector<std::filesystem::path> Paths;
     std::optional<std::filesystem::path> OutputDir;
     std::optional<int> AnsiCodePage;
+    // Files converted at once; the number of cores when not given.
+    std::optional<unsigned> Jobs;
+    // Folders with their subfolders.
+    bool Recursive = false;
+    // Convert what a damaged file holds instead of failing it.
+    bool Salvage = false;
 };
 
 // `args` are the arguments after the program name.

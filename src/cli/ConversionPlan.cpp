@@ -19,10 +19,12 @@ bool HasFrfExtension(const fs::path& path) {
                       [](char c, char lower) { return c == lower || c == lower - 'a' + 'A'; });
 }
 
-PlannedConversion Convertible(fs::path source) { return {std::move(source), {}, {}}; }
+PlannedConversion Convertible(fs::path source, fs::path subfolder = {}) {
+    return {std::move(source), {}, {}, std::move(subfolder)};
+}
 
 PlannedConversion Failed(fs::path source, std::string problem) {
-    return {std::move(source), {}, std::move(problem)};
+    return {std::move(source), {}, std::move(problem), {}};
 }
 
 std::string NotAFileProblem(const fs::file_status& status, const std::error_code& error) {
@@ -31,39 +33,50 @@ std::string NotAFileProblem(const fs::file_status& status, const std::error_code
     return "neither a file nor a folder";
 }
 
-// A folder's ".frf" files in name order; its subfolders are left alone.
-void AddFolder(const fs::path& folder, std::vector<PlannedConversion>& plan) {
-    std::vector<std::pair<fs::path, PlannedConversion>> found;
+// The ".frf" entries of a folder (and of its subfolders when recursive), each
+// keyed by its path relative to the folder.
+template <class Iterator>
+std::string ListFolder(const fs::path& folder, std::vector<std::pair<fs::path, PlannedConversion>>& found) {
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (Iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const fs::path& source = it->path();
         if (!HasFrfExtension(source)) continue;
         std::error_code statusError;
         const fs::file_status status = fs::status(source, statusError);
         if (fs::is_directory(status)) continue;
-        found.emplace_back(source.filename(), fs::is_regular_file(status)
-                                                  ? Convertible(source)
-                                                  : Failed(source, NotAFileProblem(status, statusError)));
+        fs::path relative = source.lexically_relative(folder);
+        found.emplace_back(relative, fs::is_regular_file(status)
+                                         ? Convertible(source, relative.parent_path())
+                                         : Failed(source, NotAFileProblem(status, statusError)));
     }
-    if (error) {
-        plan.push_back(Failed(folder, "cannot list the folder: " + error.message()));
+    return error ? error.message() : std::string();
+}
+
+// A folder's ".frf" files in name order.
+void AddFolder(const fs::path& folder, bool recursive, std::vector<PlannedConversion>& plan) {
+    std::vector<std::pair<fs::path, PlannedConversion>> found;
+    const std::string error = recursive ? ListFolder<fs::recursive_directory_iterator>(folder, found)
+                                        : ListFolder<fs::directory_iterator>(folder, found);
+    if (!error.empty()) {
+        plan.push_back(Failed(folder, "cannot list the folder: " + error));
         return;
     }
     // A folder named for conversion that holds nothing to convert is most likely the
     // wrong folder: say so rather than report success.
     if (found.empty()) {
-        plan.push_back(Failed(folder, "no .frf files in this folder (its subfolders are not searched)"));
+        plan.push_back(Failed(folder, recursive ? "no .frf files in this folder or its subfolders"
+                                                : "no .frf files in this folder (its subfolders are not searched)"));
         return;
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [name, planned] : found) plan.push_back(std::move(planned));
 }
 
-void AddPath(const fs::path& path, std::vector<PlannedConversion>& plan) {
+void AddPath(const fs::path& path, bool recursive, std::vector<PlannedConversion>& plan) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::is_directory(status))
-        AddFolder(path, plan);
+        AddFolder(path, recursive, plan);
     else if (!fs::is_regular_file(status))
         plan.push_back(Failed(path, NotAFileProblem(status, error)));
     else if (!HasFrfExtension(path))
@@ -72,10 +85,11 @@ void AddPath(const fs::path& path, std::vector<PlannedConversion>& plan) {
         plan.push_back(Convertible(path));
 }
 
-fs::path TargetFor(const fs::path& source, const std::optional<fs::path>& outputDir) {
-    fs::path name = source.filename();
+fs::path TargetFor(const PlannedConversion& planned, const std::optional<fs::path>& outputDir) {
+    fs::path name = planned.Source.filename();
     name.replace_extension(".fr3");
-    return (outputDir ? *outputDir : source.parent_path()) / name;
+    if (!outputDir) return planned.Source.parent_path() / name;
+    return planned.Subfolder.empty() ? *outputDir / name : *outputDir / planned.Subfolder / name;
 }
 
 // The file a path stands for, however it was spelled.
@@ -111,12 +125,12 @@ void RejectSharedTargets(std::vector<PlannedConversion>& plan) {
 }  // namespace
 
 std::vector<PlannedConversion> PlanConversions(std::span<const fs::path> paths,
-                                               const std::optional<fs::path>& outputDir) {
+                                               const std::optional<fs::path>& outputDir, bool recursive) {
     std::vector<PlannedConversion> plan;
-    for (const fs::path& path : paths) AddPath(path, plan);
+    for (const fs::path& path : paths) AddPath(path, recursive, plan);
     DropRepeatedSources(plan);
     for (PlannedConversion& planned : plan)
-        if (planned.Problem.empty()) planned.Target = TargetFor(planned.Source, outputDir);
+        if (planned.Problem.empty()) planned.Target = TargetFor(planned, outputDir);
     RejectSharedTargets(plan);
     return plan;
 }

@@ -15,13 +15,17 @@ struct PlannedConversion {
     std::filesystem::path Target;
     // Why the source will not be converted; empty when it will be.
     std::string Problem;
+    // The source's folder relative to the folder named on the command line.
+    std::filesystem::path Subfolder;
 };
 
 // Expands each path (an ".frf" file, or a folder whose ".frf" files are taken in
-// name order, without its subfolders), drops repeats of the same file, and puts
-// each target beside its source or in `outputDir`. Paths that cannot be read and
-// sources that would write the same target come back with a Problem.
+// name order, with those of its subfolders when `recursive`), drops repeats of the
+// same file, and puts each target beside its source or in `outputDir`, under the
+// source's subfolder. Paths that cannot be read and sources that would write the
+// same target come back with a Problem.
 std::vector<PlannedConversion> PlanConversions(std::span<const std::filesystem::path> paths,
-                                               const std::optional<std::filesystem::path>& outputDir);
+                                               const std::optional<std::filesystem::path>& outputDir,
+                                               bool recursive = false);
 
 }  // namespace frx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -10,8 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "cli/BackgroundWriter.h"
 #include "cli/CommandOptions.h"
 #include "cli/ConversionPlan.h"
+#include "cli/ProgressLine.h"
 #include "cli/RecordLogText.h"
 #include "converter/Convert.h"
 #include "converter/ConvertLog.h"
@@ -24,8 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Enough to overlap reading and writing with converting, without flooding a small machine.
-constexpr unsigned kMaxThreads = 8;
+// How often the progress line is redrawn while a file takes long.
+constexpr std::chrono::milliseconds kProgressInterval{250};
 
 // Keeps the records the conversion recovered from and the damaged content it
 // left out, to show them as warnings.
@@ -42,17 +45,21 @@ public:
 struct FileOutcome {
     std::string Problem;  // why the file did not convert; empty when it did
     std::vector<std::string> Warnings;
+    bool Damaged = false;  // converted by --salvage from a damaged file
 };
 
-FileOutcome ConvertFile(const PlannedConversion& planned, ConvertOptions options) {
+// Converts one file into the bytes of its target.
+FileOutcome ConvertFile(const PlannedConversion& planned, ConvertOptions options, std::string& bytes) {
     RecoveredErrors log;
     options.Log = &log;
     try {
         const std::vector<std::uint8_t> data = ReadSourceFile(planned.Source);
         TfrxReport report(nullptr, options.Clock);
-        ConvertFR2Report(report, data, options);
-        SaveReportToFile(report, planned.Target);
-        return {{}, std::move(log.Warnings)};
+        ConvertOutcome converted = ConvertFR2Report(report, data, options);
+        bytes = SaveReportToString(report, &log.Warnings);
+        FileOutcome outcome{{}, std::move(log.Warnings), !converted.Damage.empty()};
+        outcome.Warnings.insert(outcome.Warnings.end(), converted.Damage.begin(), converted.Damage.end());
+        return outcome;
     } catch (const std::exception& e) {
         return {e.what(), std::move(log.Warnings)};
     }
@@ -71,61 +78,111 @@ void CreateOutputDir(const fs::path& dir, std::vector<PlannedConversion>& plan) 
 }
 
 void PrintOutcome(std::ostream& out, const PlannedConversion& planned, const FileOutcome& outcome) {
-    if (outcome.Problem.empty())
-        out << "ok      " << planned.Source.string() << " -> " << planned.Target.string() << '\n';
-    else
+    if (!outcome.Problem.empty())
         out << "failed  " << planned.Source.string() << ": " << outcome.Problem << '\n';
+    else
+        out << (outcome.Damaged ? "damaged " : "ok      ") << planned.Source.string() << " -> "
+            << planned.Target.string() << '\n';
     for (const std::string& warning : outcome.Warnings) out << "  warning: " << warning << '\n';
     out.flush();
 }
 
-// Converts on a few threads and prints each outcome as soon as every file
-// before it is printed, so the output keeps the plan's order.
-std::size_t ConvertAndPrint(const std::vector<PlannedConversion>& plan, const ConvertOptions& options,
-                            std::ostream& out) {
+struct Tally {
+    std::size_t Failed = 0;
+    std::size_t Damaged = 0;
+};
+
+// Converts `jobs` files at once and prints each outcome as soon as every file
+// before it is printed, so the output keeps the plan's order. Documents are
+// written by threads of their own, so converting goes on while files are flushed.
+Tally ConvertAndPrint(const std::vector<PlannedConversion>& plan, const ConvertOptions& options, unsigned jobs,
+                      std::ostream& out, ProgressLine& progress) {
     std::vector<FileOutcome> outcomes(plan.size());
     std::vector<bool> finished(plan.size());
     std::mutex mutex;
     std::condition_variable finishedOne;
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i; (i = next++) < plan.size();) {
-            FileOutcome outcome =
-                plan[i].Problem.empty() ? ConvertFile(plan[i], options) : FileOutcome{plan[i].Problem, {}};
+    const auto finish = [&](std::size_t i, FileOutcome outcome) {
+        {
+            const std::lock_guard lock(mutex);
+            outcomes[i] = std::move(outcome);
+            finished[i] = true;
+        }
+        finishedOne.notify_all();
+    };
+    {
+        BackgroundWriter writer(jobs, 2 * std::size_t{jobs}, [&](std::size_t i, std::string problem) {
+            FileOutcome outcome;
             {
                 const std::lock_guard lock(mutex);
-                outcomes[i] = std::move(outcome);
-                finished[i] = true;
+                outcome = std::move(outcomes[i]);
             }
-            finishedOne.notify_all();
-        }
-    };
-    const std::size_t threadCount =
-        std::min<std::size_t>(plan.size(), std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
-    std::vector<std::jthread> threads;
-    for (std::size_t t = 0; t < threadCount; ++t) threads.emplace_back(work);
+            outcome.Problem = std::move(problem);
+            finish(i, std::move(outcome));
+        });
+        std::atomic<std::size_t> next = 0;
+        const auto work = [&] {
+            for (std::size_t i; (i = next++) < plan.size();) {
+                if (!plan[i].Problem.empty()) {
+                    finish(i, FileOutcome{plan[i].Problem, {}});
+                    continue;
+                }
+                std::string bytes;
+                FileOutcome outcome = ConvertFile(plan[i], options, bytes);
+                if (!outcome.Problem.empty()) {
+                    finish(i, std::move(outcome));
+                    continue;
+                }
+                {
+                    const std::lock_guard lock(mutex);
+                    outcomes[i] = std::move(outcome);
+                }
+                writer.Write(i, plan[i].Target, std::move(bytes));
+            }
+        };
+        std::vector<std::jthread> converters;
+        for (std::size_t t = 0; t < std::min<std::size_t>(plan.size(), jobs); ++t) converters.emplace_back(work);
 
-    std::size_t failed = 0;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        {
-            std::unique_lock lock(mutex);
-            finishedOne.wait(lock, [&] { return finished[i]; });
+        Tally tally;
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            {
+                std::unique_lock lock(mutex);
+                while (!finishedOne.wait_for(lock, kProgressInterval, [&] { return finished[i]; })) {
+                    lock.unlock();
+                    progress.Show(i, plan.size(), plan[i].Source.string());
+                    lock.lock();
+                }
+            }
+            progress.Clear();
+            PrintOutcome(out, plan[i], outcomes[i]);
+            if (!outcomes[i].Problem.empty())
+                ++tally.Failed;
+            else if (outcomes[i].Damaged)
+                ++tally.Damaged;
+            if (i + 1 < plan.size()) progress.Show(i + 1, plan.size(), plan[i + 1].Source.string());
         }
-        PrintOutcome(out, plan[i], outcomes[i]);
-        if (!outcomes[i].Problem.empty()) ++failed;
+        return tally;
     }
-    return failed;
+}
+
+unsigned JobCount(const ParsedCommandLine& command) {
+    if (command.Jobs) return *command.Jobs;
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 }  // namespace
 
-int RunConvertCommand(const ParsedCommandLine& command, std::ostream& out, std::ostream& err) {
-    const ConvertOptions options = CommandLineConvertOptions(command, err);
-    std::vector<PlannedConversion> plan = PlanConversions(command.Paths, command.OutputDir);
+int RunConvertCommand(const ParsedCommandLine& command, std::ostream& out, std::ostream& err, bool showProgress) {
+    ConvertOptions options = CommandLineConvertOptions(command, err);
+    options.Salvage = command.Salvage;
+    std::vector<PlannedConversion> plan = PlanConversions(command.Paths, command.OutputDir, command.Recursive);
     if (command.OutputDir) CreateOutputDir(*command.OutputDir, plan);
-    const std::size_t failed = ConvertAndPrint(plan, options, out);
-    out << plan.size() - failed << " converted, " << failed << " failed\n";
-    return failed == 0 ? 0 : 1;
+    ProgressLine progress(err, showProgress);
+    const Tally tally = ConvertAndPrint(plan, options, JobCount(command), out, progress);
+    out << plan.size() - tally.Failed << " converted, " << tally.Failed << " failed";
+    if (tally.Damaged > 0) out << ", " << tally.Damaged << " of them damaged";
+    out << '\n';
+    if (tally.Failed > 0) return 1;
+    return tally.Damaged > 0 ? 3 : 0;
 }
 
 }  // namespace frx

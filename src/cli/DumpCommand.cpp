@@ -40,16 +40,19 @@ int RunDumpCommand(const ParsedCommandLine& command, std::ostream& out, std::ost
     ConvertOptions options = CommandLineConvertOptions(command, err);
     PrintingLog log(out);
     options.Log = &log;
+    options.Salvage = command.Salvage;
+    ConvertOutcome converted;
     try {
         const std::vector<std::uint8_t> data = ReadSourceFile(source);
         TfrxReport report(nullptr, options.Clock);
-        ConvertFR2Report(report, data, options);
+        converted = ConvertFR2Report(report, data, options);
     } catch (const std::exception& e) {
         out << "conversion ended: " << e.what() << '\n';
         return 1;
     }
+    for (const std::string& damage : converted.Damage) out << "damage: " << damage << '\n';
     out << log.Records() << " records, " << log.Skipped() << " skipped, " << log.Errors() << " with errors\n";
-    return 0;
+    return converted.Damage.empty() ? 0 : 3;
 }
 
 }  // namespace frx

@@ -46,8 +46,15 @@ std::string Mm(double v) { return FloatToText(v); }
 }  // namespace
 
 std::string RecordHeadline(const RecordLogEntry& e) {
-    std::string text = "record at offset " + std::to_string(e.Offset) + " (" + TypeName(e.Type);
+    std::string text = "record ";
+    if (e.Number > 0) text += std::to_string(e.Number) + " ";
+    text += "at offset " + std::to_string(e.Offset) + " (" + TypeName(e.Type);
     if (!e.ClassName.empty()) text += ", " + e.ClassName;
+    // The object the record stands for, so that an error about it can be found.
+    if (e.HasView && !e.View.Name.empty())
+        text += ", object \"" + e.View.Name + "\"";
+    else if (!e.Created.empty())
+        text += ", " + e.Created.back();
     return text + ")";
 }
 

@@ -7,7 +7,7 @@
 
 namespace frx {
 
-// "record at offset 1234 (type 10, TfrShapeView)".
+// "record 7 at offset 1234 (add-in, TfrShapeView, object "Shape1")".
 std::string RecordHeadline(const RecordLogEntry& entry);
 // Every field and outcome of one record, over a few indented lines.
 void PrintRecord(std::ostream& out, const RecordLogEntry& entry);

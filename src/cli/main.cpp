@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
             std::cout << "frf2fr3 " FRF2FR3_VERSION "\n";
             return 0;
         case frx::CliCommand::Convert:
-            return frx::RunConvertCommand(command, std::cout, std::cerr);
+            return frx::RunConvertCommand(command, std::cout, std::cerr, frx::IsTerminal(frx::StandardStream::Error));
         case frx::CliCommand::Dump:
             return frx::RunDumpCommand(command, std::cout, std::cerr);
         case frx::CliCommand::BadUsage:

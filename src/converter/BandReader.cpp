@@ -1,12 +1,13 @@
-#include "converter/BandReader.h"
+#include "converter/RecordReaders.h"
 
 #include <array>
 #include <charconv>
 
-#include "converter/ConvertState.h"
 #include "converter/Expressions.h"
 #include "converter/Fr2Error.h"
+#include "converter/Fr2Versions.h"
 #include "converter/ObjectScript.h"
+#include "converter/ReaderState.h"
 #include "fr3model/Bands.h"
 #include "fr3model/DataBand.h"
 #include "fr3model/GroupBand.h"
@@ -16,8 +17,6 @@ namespace frx {
 
 namespace {
 
-constexpr int kBandFieldsVersion = 24;     // child band and columns are stored from here on
-constexpr int kMasterObjectVersion = 20;   // object versions above this also store the master band
 
 struct BandClass {
     const ClassInfo& (*Info)();
@@ -52,7 +51,7 @@ constexpr std::array<BandClass, 22> kFR2BandClasses{{
 
 // FR2 child bands are named in FR2 terms; the child band itself got the valid
 // form of its name, so the reference is looked up under that form.
-void LinkChildBand(TfrxConvertState& state, TfrxBand& band, const std::string& childName) {
+void LinkChildBand(TfrxReaderState& state, TfrxBand& band, const std::string& childName) {
     if (!FindProp(band, "Child")) {
         LogNote(state, "child band \"" + childName + "\" dropped: " + std::string(band.ClassName()) +
                            " has no child band");
@@ -61,7 +60,7 @@ void LinkChildBand(TfrxConvertState& state, TfrxBand& band, const std::string& c
     AddFixup(state, band, "Child", MakeValidName(childName));
 }
 
-void ReadBandFields(TfrxConvertState& state, TfrxBand& band) {
+void ReadBandFields(TfrxReaderState& state, TfrxBand& band) {
     Fr2Stream& s = state.Stream;
     const std::string childName = s.ReadCountedString();
     if (!childName.empty()) LinkChildBand(state, band, childName);
@@ -69,7 +68,7 @@ void ReadBandFields(TfrxConvertState& state, TfrxBand& band) {
     const std::int32_t columnWidth = s.ReadInt();
     const std::int32_t columnGap = s.ReadInt();
     s.ReadInt();  // new column after: not used
-    if (state.View.ObjectVersion() > kMasterObjectVersion) s.ReadCountedString();  // master band: not used
+    if (state.View.ObjectVersion() >= Fr2ObjectVersion::BandMaster) s.ReadCountedString();  // master band: not used
     if (auto* data = frxCast<TfrxDataBand>(&band)) {
         data->Columns = columns;
         data->ColumnWidth = columnWidth;
@@ -112,22 +111,22 @@ void ApplyBandFlags(TfrxBand& band, unsigned flags) {
 
 }  // namespace
 
-void ReadBandView(TfrxConvertState& state) {
+void ReadBandView(TfrxReaderState& state) {
     ReadViewRecord(state);
     const TFR2ViewRecord& v = state.View;
     const std::size_t type = v.FrameTyp & 0xFF;
     if (type >= kFR2BandClasses.size()) {
         LogNote(state, "band type " + std::to_string(type) + " has no FR3 band class: band skipped");
-        if (state.Entry) state.Entry->Result = RecordLogEntry::Outcome::Skipped;
+        if (state.Entry()) state.Entry()->Result = RecordLogEntry::Outcome::Skipped;
         return;
     }
     const BandClass& bandClass = kFR2BandClasses[type];
-    auto* band = static_cast<TfrxBand*>(bandClass.Info().Create()(state.Page));
+    auto* band = static_cast<TfrxBand*>(bandClass.Info().Create()(state.Page()));
     if (bandClass.Vertical) band->Vertical = true;
     ApplyNameAndBounds(state, *band);
     WriteObjectScript(state, *band, kOnBeforePrintHead);
 
-    if (state.Version >= kBandFieldsVersion) ReadBandFields(state, *band);
+    if (state.Version() >= Fr2Version::RecordPositions) ReadBandFields(state, *band);
     // FR2 keeps the data source in the format text in every stream version.
     if (auto* data = frxCast<TfrxDataBand>(band)) ApplyDataSource(*data, v.FormatStr);
     ApplyBandFlags(*band, v.Flags);

@@ -3,9 +3,9 @@
 #include <limits>
 #include <string_view>
 
-#include "converter/AddInViewReaders.h"
-#include "converter/ConvertState.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/BarCodeView.h"
 
 namespace frx {
@@ -69,7 +69,7 @@ BarCodeRec ReadBarCodeRec(Fr2Stream& s) {
     return r;
 }
 
-void ApplyBarType(TfrxConvertState& state, TfrxBarCodeView& barCode, int fr2Type) {
+void ApplyBarType(TfrxReaderState& state, TfrxBarCodeView& barCode, int fr2Type) {
     if (fr2Type >= static_cast<int>(kFR2BarTypes.size())) {
         LogNote(state, "bar type " + std::to_string(fr2Type) + " is no FR2 bar code type; the FR3 default kept");
         return;
@@ -82,7 +82,7 @@ void ApplyBarType(TfrxConvertState& state, TfrxBarCodeView& barCode, int fr2Type
 }
 
 // Degrees rounded to the nearest integer, ties to even.
-void ApplyRotation(TfrxConvertState& state, TfrxBarCodeView& barCode, double angle) {
+void ApplyRotation(TfrxReaderState& state, TfrxBarCodeView& barCode, double angle) {
     const double rounded = std::nearbyint(angle);
     if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max())) {
         LogNote(state, "bar code angle " + std::to_string(angle) + " is no usable rotation; rotation 0 kept");
@@ -93,7 +93,7 @@ void ApplyRotation(TfrxConvertState& state, TfrxBarCodeView& barCode, double ang
 
 }  // namespace
 
-void ReadBarCodeView(TfrxConvertState& state) {
+void ReadBarCodeView(TfrxReaderState& state) {
     auto& barCode = ReadNewView<TfrxBarCodeView>(state);
 
     BarCodeRec rec = ReadBarCodeRec(state.Stream);

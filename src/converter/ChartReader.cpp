@@ -1,9 +1,9 @@
 #include <string>
 
-#include "converter/AddInViewReaders.h"
-#include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/ChartView.h"
 
 namespace frx {
@@ -54,13 +54,13 @@ ChartData ReadChartData(Fr2Stream& s) {
     return d;
 }
 
-TChartSeriesClass SeriesClass(TfrxConvertState& state, int chartType) {
+TChartSeriesClass SeriesClass(TfrxReaderState& state, int chartType) {
     if (chartType <= kPieChart) return static_cast<TChartSeriesClass>(chartType);
     LogNote(state, "chart type " + std::to_string(chartType) + " has no series class; a line series used");
     return TChartSeriesClass::Line;
 }
 
-void SetUpChart(TfrxConvertState& state, TChart& chart, const ChartData& d) {
+void SetUpChart(TfrxReaderState& state, TChart& chart, const ChartData& d) {
     const bool pie = d.ChartType == kPieChart;
     chart.FrameVisible = false;
     chart.LeftWallClear = true;
@@ -87,7 +87,7 @@ void SetUpChart(TfrxConvertState& state, TChart& chart, const ChartData& d) {
 
 }  // namespace
 
-void ReadChartView(TfrxConvertState& state) {
+void ReadChartView(TfrxReaderState& state) {
     auto& chart = ReadNewView<TfrxChartView>(state);
 
     ChartData d = ReadChartData(state.Stream);

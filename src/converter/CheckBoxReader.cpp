@@ -1,17 +1,17 @@
 #include <string>
 
-#include "converter/AddInViewReaders.h"
-#include "converter/ConvertState.h"
+#include "converter/Fr2Versions.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/CheckBoxView.h"
 
 namespace frx {
 
 namespace {
 
-constexpr int kCheckDataVersion = 24;  // style and colour are stored from here on
 
-void ApplyCheckStyle(TfrxConvertState& state, TfrxCheckBoxView& check, int style) {
+void ApplyCheckStyle(TfrxReaderState& state, TfrxCheckBoxView& check, int style) {
     if (style > static_cast<int>(TfrxCheckStyle::csPlus)) {
         LogNote(state, "check style " + std::to_string(style) + " is no check style; the FR3 default kept");
         return;
@@ -21,10 +21,10 @@ void ApplyCheckStyle(TfrxConvertState& state, TfrxCheckBoxView& check, int style
 
 }  // namespace
 
-void ReadCheckBoxView(TfrxConvertState& state) {
+void ReadCheckBoxView(TfrxReaderState& state) {
     auto& check = ReadNewView<TfrxCheckBoxView>(state);
 
-    if (state.Version >= kCheckDataVersion) {
+    if (state.Version() >= Fr2Version::RecordPositions) {
         ApplyCheckStyle(state, check, state.Stream.ReadByte());
         check.CheckColor = state.Stream.ReadInt();
     }

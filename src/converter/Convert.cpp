@@ -21,14 +21,13 @@ ConvertOptions DefaultConvertOptions() {
 namespace {
 
 void ReadFR2Report(TfrxConvertState& state) {
-    state.Version = state.Stream.ReadByte();
-    state.Stream.SetVersion(state.Version);
     ReadReportRecords(state);
+    if (state.Report.PagesCount() == 0) ReportDamage(state, "no pages: cut short or not an FR2 template");
 }
 
 }  // namespace
 
-void ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, const ConvertOptions& options) {
+ConvertOutcome ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, const ConvertOptions& options) {
     CodePages codePages;
     Fr2Stream stream(data, codePages.Get(options.AnsiCodePage));
     TfrxConvertState state(report, stream, codePages, options);
@@ -50,6 +49,7 @@ void ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, co
     BindDataFields(state);
     ConvertAggregateArguments(state);
     passLog.Finish();
+    return {std::move(state.Damage)};
 }
 
 }  // namespace frx

@@ -2,6 +2,8 @@
 // Converting one FR2 report stream into an FR3 report.
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/Clock.h"
 
@@ -26,13 +28,23 @@ struct ConvertOptions {
     ConvertLog* Log = nullptr;
     // The application whose components FR2 expressions name; none by default.
     const GlobalComponents* Globals = nullptr;
+    // Keeps what a damaged stream holds instead of failing: a stream cut short
+    // inside a record, or one without pages, gives the report read so far and
+    // the damage in ConvertOutcome.
+    bool Salvage = false;
+};
+
+struct ConvertOutcome {
+    // What a salvaging conversion passed over; empty for a sound stream.
+    std::vector<std::string> Damage;
 };
 
 // Options whose code pages follow the user's locale.
 ConvertOptions DefaultConvertOptions();
 
 // Clears `report` and fills it from the FR2 stream `data` (starting at the
-// version byte). Record errors are recovered from; anything else throws.
-void ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, const ConvertOptions& options);
+// version byte). Record errors are recovered from; anything else throws, and so
+// does a stream cut short inside a record or without pages unless salvaging.
+ConvertOutcome ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, const ConvertOptions& options);
 
 }  // namespace frx

@@ -50,6 +50,7 @@ struct RecordLogEntry {
     enum class Outcome { Read, Created, Skipped, Error };
 
     std::uint64_t Offset = 0;   // of the record-type byte
+    int Number = 0;             // counted from 1 in stream order
     int Type = 0;
     std::string ClassName;      // add-in records
     int PageIndex = -1;         // object records

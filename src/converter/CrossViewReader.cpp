@@ -3,19 +3,16 @@
 #include <array>
 #include <optional>
 
-#include "converter/ConvertState.h"
+#include "converter/Fr2Versions.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/CrossView.h"
 #include "platform/TextUtil.h"
 
 namespace frx {
 
 namespace {
-
-// Minor object versions from which the record holds more fields.
-constexpr int kGrandTotalVersion = 1;
-constexpr int kDictionaryVersion = 2;
-constexpr int kDataCaptionVersion = 3;
 
 // Text lines: data set, row fields, column fields, cell fields.
 constexpr std::size_t kFieldLineCount = 4;
@@ -38,7 +35,7 @@ std::optional<TfrxCrossFunction> CellFunctionByName(std::string_view name) {
 
 // FR3 keeps functions and sort orders for a fixed number of levels; items
 // beyond that have nowhere to go.
-std::vector<std::string> FieldItems(TfrxConvertState& state, const std::string& line, std::string_view what) {
+std::vector<std::string> FieldItems(TfrxReaderState& state, const std::string& line, std::string_view what) {
     std::vector<std::string> items = SplitFieldLine(line);
     const auto max = static_cast<std::size_t>(TfrxCustomCrossView::kMaxLevels);
     if (items.size() > max) {
@@ -60,7 +57,7 @@ void ApplyHeaderFields(const std::vector<std::string>& items, TStringList& field
     }
 }
 
-void ApplyCellFields(TfrxConvertState& state, const std::vector<std::string>& items, TfrxDBCrossView& cross) {
+void ApplyCellFields(TfrxReaderState& state, const std::vector<std::string>& items, TfrxDBCrossView& cross) {
     cross.CellFields.Clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         cross.CellFields.Add(SplitFieldName(items[i]));
@@ -73,7 +70,7 @@ void ApplyCellFields(TfrxConvertState& state, const std::vector<std::string>& it
     }
 }
 
-void ApplyFieldLines(TfrxConvertState& state, TfrxDBCrossView& cross, const std::vector<std::string>& lines) {
+void ApplyFieldLines(TfrxReaderState& state, TfrxDBCrossView& cross, const std::vector<std::string>& lines) {
     cross.SetDataSetName(lines[0]);
 
     const auto rows = FieldItems(state, lines[1], "row fields");
@@ -112,7 +109,7 @@ std::string CellFunctionName(std::string_view item) {
     return suffix.empty() ? "sum" : suffix;
 }
 
-void ReadCrossView(TfrxConvertState& state) {
+void ReadCrossView(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto& cross = ReadNewView<TfrxDBCrossView>(state);
 
@@ -123,18 +120,18 @@ void ReadCrossView(TfrxConvertState& state) {
     s.ReadBool();  // ShowHeader: not used
 
     const int minor = state.View.LVersion;
-    if (minor >= kGrandTotalVersion) {
+    if (minor >= Fr2MinorVersion::CrossGrandTotal) {
         const bool grandTotal = s.ReadBool();
         cross.ShowColumnTotal = grandTotal;
         cross.ShowRowTotal = grandTotal;
         cross.MaxWidth = s.ReadInt();  // FR2 DataWidth
         s.ReadInt();                    // HeaderWidth: not used
     }
-    if (minor >= kDictionaryVersion) {
+    if (minor >= Fr2MinorVersion::CrossDictionary) {
         s.ReadCountedString();  // Dictionary: not used
         s.ReadInt();            // MaxNameLen: not used
     }
-    if (minor >= kDataCaptionVersion) s.ReadCountedString();  // DataCaption: not used
+    if (minor >= Fr2MinorVersion::CrossDataCaption) s.ReadCountedString();  // DataCaption: not used
 
     const std::vector<std::string>& raw = state.View.MemoBytes;
     if (raw.size() < kFieldLineCount) return;

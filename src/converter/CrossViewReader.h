@@ -1,16 +1,11 @@
 #pragma once
-// FR2 cross-tab objects ("TfrCrossView" add-in records). The record's first
-// four text lines name the data set and the row, column and cell fields.
+// The field lines of FR2 cross-tab objects ("TfrCrossView" add-in records): the
+// record's first four text lines name the data set and the row, column and cell fields.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace frx {
-
-class TfrxConvertState;
-
-// Creates a TfrxDBCrossView on the state's page from the record.
-void ReadCrossView(TfrxConvertState& state);
 
 // The items of a field line: split at every ";", without quoting. An empty
 // line gives none, a final ";" adds no empty item, ";;" gives an empty one.

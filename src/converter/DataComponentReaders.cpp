@@ -1,9 +1,10 @@
-#include "converter/DataComponentReaders.h"
+#include "converter/RecordReaders.h"
 
-#include "converter/ConvertState.h"
 #include "converter/FieldDefinitions.h"
+#include "converter/Fr2Versions.h"
 #include "converter/NewView.h"
 #include "converter/QueryParamsReader.h"
+#include "converter/ReaderState.h"
 #include "fr3model/Database.h"
 #include "fr3model/Query.h"
 #include "fr3model/Report.h"
@@ -14,18 +15,16 @@ namespace frx {
 
 namespace {
 
-constexpr int kDialectVersion = 20;        // IBX databases above this object version store the SQL dialect
-constexpr int kSecondUnusedByteMinor = 1;  // ADO data sets above this minor version store a second unused byte
-constexpr double kOffPage = -1000;         // where converted data sets sit: they are not shown
+constexpr double kOffPage = -1000;        // where converted data sets sit: they are not shown
 
 // Nothing connects while converting: the flag is only kept for the FR3 report.
-void ApplyConnected(TfrxConvertState& state, TfrxCustomDatabase& database, bool connected) {
+void ApplyConnected(TfrxReaderState& state, TfrxCustomDatabase& database, bool connected) {
     database.SetConnected(connected);
     if (connected) LogNote(state, "stored as connected: the flag is kept, no connection is opened");
 }
 
 template <class T>
-T& CreateDataSet(TfrxConvertState& state) {
+T& CreateDataSet(TfrxReaderState& state) {
     T& dataSet = ReadNewComponent<T>(state);
     dataSet.SetBounds(kOffPage, kOffPage, 0, 0);
     return dataSet;
@@ -33,11 +32,11 @@ T& CreateDataSet(TfrxConvertState& state) {
 
 // The referenced components got the valid form of their FR2 names, so the
 // references are looked up under that form.
-void LinkDatabase(TfrxConvertState& state, TfrxCustomDataset& dataSet, const std::string& name) {
+void LinkDatabase(TfrxReaderState& state, TfrxCustomDataset& dataSet, const std::string& name) {
     AddFixup(state, dataSet, "Database", MakeValidName(name));
 }
 
-void LinkMaster(TfrxConvertState& state, TfrxCustomDataset& dataSet, const std::string& name) {
+void LinkMaster(TfrxReaderState& state, TfrxCustomDataset& dataSet, const std::string& name) {
     if (!name.empty()) AddFixup(state, dataSet, "Master", MakeValidName(name));
 }
 
@@ -56,7 +55,7 @@ void ReadMasterFields(Fr2Stream& s, TfrxCustomTable& table) {
 }
 
 // Database, filter, master and SQL text, alike for ADO and IBX.
-void ReadQueryFields(TfrxConvertState& state, TfrxCustomQuery& query) {
+void ReadQueryFields(TfrxReaderState& state, TfrxCustomQuery& query) {
     Fr2Stream& s = state.Stream;
     LinkDatabase(state, query, s.ReadCountedString());
     ReadFilter(s, query);
@@ -66,17 +65,17 @@ void ReadQueryFields(TfrxConvertState& state, TfrxCustomQuery& query) {
     query.SetSQL(std::move(sql));  // rebuilds the parameter items
 }
 
-void SkipUnusedAdoBytes(TfrxConvertState& state) {
+void SkipUnusedAdoBytes(TfrxReaderState& state) {
     state.Stream.ReadByte();
-    if (state.View.LVersion > kSecondUnusedByteMinor) state.Stream.ReadByte();
+    if (state.View.LVersion >= Fr2MinorVersion::AdoSecondUnusedByte) state.Stream.ReadByte();
 }
 
-void FinishTable(TfrxConvertState& state, TfrxCustomTable& table) {
+void FinishTable(TfrxReaderState& state, TfrxCustomTable& table) {
     SkipFieldDefinitions(state);
     state.Report.DataSets.Add(&table);
 }
 
-void FinishQuery(TfrxConvertState& state, TfrxCustomQuery& query) {
+void FinishQuery(TfrxReaderState& state, TfrxCustomQuery& query) {
     SkipFieldDefinitions(state);
     ReadQueryParams(state, query);
     state.Report.DataSets.Add(&query);
@@ -84,7 +83,7 @@ void FinishQuery(TfrxConvertState& state, TfrxCustomQuery& query) {
 
 }  // namespace
 
-void ReadADODatabase(TfrxConvertState& state) {
+void ReadADODatabase(TfrxReaderState& state) {
     auto& database = ReadNewComponent<TfrxADODatabase>(state);
     Fr2Stream& s = state.Stream;
     database.SetDatabaseName(s.ReadCountedString());
@@ -92,19 +91,19 @@ void ReadADODatabase(TfrxConvertState& state) {
     ApplyConnected(state, database, s.ReadBool());
 }
 
-void ReadIBXDatabase(TfrxConvertState& state) {
+void ReadIBXDatabase(TfrxReaderState& state) {
     auto& database = ReadNewComponent<TfrxIBXDatabase>(state);
     Fr2Stream& s = state.Stream;
     database.SetDatabaseName(s.ReadCountedString());
     database.SetLoginPrompt(s.ReadBool());
-    if (state.View.ObjectVersion() > kDialectVersion) database.SetSQLDialect(s.ReadInt());
+    if (state.View.ObjectVersion() >= Fr2ObjectVersion::IbxDialect) database.SetSQLDialect(s.ReadInt());
     TStringList params;
     s.ReadCountedMemo(params);
     database.SetParams(std::move(params));
     ApplyConnected(state, database, s.ReadBool());
 }
 
-void ReadADOTable(TfrxConvertState& state) {
+void ReadADOTable(TfrxReaderState& state) {
     auto& table = CreateDataSet<TfrxADOTable>(state);
     Fr2Stream& s = state.Stream;
     LinkDatabase(state, table, s.ReadCountedString());
@@ -117,14 +116,14 @@ void ReadADOTable(TfrxConvertState& state) {
     FinishTable(state, table);
 }
 
-void ReadADOQuery(TfrxConvertState& state) {
+void ReadADOQuery(TfrxReaderState& state) {
     auto& query = CreateDataSet<TfrxADOQuery>(state);
     ReadQueryFields(state, query);
     SkipUnusedAdoBytes(state);
     FinishQuery(state, query);
 }
 
-void ReadIBXTable(TfrxConvertState& state) {
+void ReadIBXTable(TfrxReaderState& state) {
     auto& table = CreateDataSet<TfrxIBXTable>(state);
     Fr2Stream& s = state.Stream;
     LinkDatabase(state, table, s.ReadCountedString());
@@ -138,7 +137,7 @@ void ReadIBXTable(TfrxConvertState& state) {
     FinishTable(state, table);
 }
 
-void ReadIBXQuery(TfrxConvertState& state) {
+void ReadIBXQuery(TfrxReaderState& state) {
     auto& query = CreateDataSet<TfrxIBXQuery>(state);
     ReadQueryFields(state, query);
     state.Stream.ReadByte();  // not used

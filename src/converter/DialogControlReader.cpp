@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "converter/ConvertState.h"
 #include "converter/FontBlock.h"
 #include "converter/Fr2Error.h"
+#include "converter/Fr2Versions.h"
 #include "converter/ObjectScript.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/ButtonControls.h"
 #include "fr3model/DBLookupControl.h"
 #include "fr3model/ListControls.h"
@@ -19,8 +21,6 @@ namespace {
 
 // Object versions (major × 10 + minor) of the combo box record: from 1.1 it
 // stores a style; up to 2.0 that style leaves out csSimple.
-constexpr int kComboStyleVersion = 11;
-constexpr int kComboStyleWithoutSimpleVersion = 20;
 
 constexpr int kModalResultOk = 1;
 constexpr int kModalResultCancel = 2;
@@ -40,16 +40,16 @@ TAlignment ReadAlignment(Fr2Stream& s) {
 
 // Creates the control on the state's page and reads the common part into it.
 template <class T>
-T& NewControl(TfrxConvertState& state) {
+T& NewControl(TfrxReaderState& state) {
     ReadViewRecord(state);
-    auto* control = new T(state.Page);
+    auto* control = new T(state.Page());
     ReadDialogControl(state, *control);
     return *control;
 }
 
 }  // namespace
 
-void ReadDialogControl(TfrxConvertState& state, TfrxDialogControl& control) {
+void ReadDialogControl(TfrxReaderState& state, TfrxDialogControl& control) {
     Fr2Stream& s = state.Stream;
     ApplyNameAndBounds(state, control);
     control.SetColor(s.ReadInt());
@@ -58,7 +58,7 @@ void ReadDialogControl(TfrxConvertState& state, TfrxDialogControl& control) {
     WriteObjectScript(state, control, kOnClickHead);
 }
 
-void ReadLabelControl(TfrxConvertState& state) {
+void ReadLabelControl(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto& label = NewControl<TfrxLabelControl>(state);
     label.Alignment = ReadAlignment(s);
@@ -67,21 +67,21 @@ void ReadLabelControl(TfrxConvertState& state) {
     label.WordWrap = s.ReadBool();
 }
 
-void ReadEditControl(TfrxConvertState& state) {
+void ReadEditControl(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto& edit = NewControl<TfrxEditControl>(state);
     edit.Text = s.ReadCountedString();
     edit.ReadOnly = s.ReadBool();
 }
 
-void ReadMemoControl(TfrxConvertState& state) {
+void ReadMemoControl(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto& memo = NewControl<TfrxMemoControl>(state);
     memo.SetText(s.ReadCountedString());
     memo.ReadOnly = s.ReadBool();
 }
 
-void ReadButtonControl(TfrxConvertState& state) {
+void ReadButtonControl(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto& button = NewControl<TfrxButtonControl>(state);
     button.Caption = s.ReadCountedString();
@@ -90,7 +90,7 @@ void ReadButtonControl(TfrxConvertState& state) {
     button.Default = button.ModalResult == kModalResultOk;
 }
 
-void ReadCheckBoxControl(TfrxConvertState& state) {
+void ReadCheckBoxControl(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto& box = NewControl<TfrxCheckBoxControl>(state);
     box.Alignment = ReadAlignment(s);
@@ -98,7 +98,7 @@ void ReadCheckBoxControl(TfrxConvertState& state) {
     box.Caption = s.ReadCountedString();
 }
 
-void ReadRadioButtonControl(TfrxConvertState& state) {
+void ReadRadioButtonControl(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto& button = NewControl<TfrxRadioButtonControl>(state);
     button.Alignment = ReadAlignment(s);
@@ -106,12 +106,12 @@ void ReadRadioButtonControl(TfrxConvertState& state) {
     button.Caption = s.ReadCountedString();
 }
 
-void ReadListBoxControl(TfrxConvertState& state) {
+void ReadListBoxControl(TfrxReaderState& state) {
     auto& list = NewControl<TfrxListBoxControl>(state);
     state.Stream.ReadCountedMemo(list.Items);
 }
 
-void ReadComboBoxControl(TfrxConvertState& state) {
+void ReadComboBoxControl(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto& combo = NewControl<TfrxComboBoxControl>(state);
     TStringList items;
@@ -119,19 +119,19 @@ void ReadComboBoxControl(TfrxConvertState& state) {
     combo.SetItems(items);
 
     const int version = state.View.ObjectVersion();
-    if (version < kComboStyleVersion) return;
+    if (version < Fr2ObjectVersion::ComboStyle) return;
     int style = s.ReadByte();
-    if (version <= kComboStyleWithoutSimpleVersion && style != 0) ++style;
+    if (version < Fr2ObjectVersion::ComboSimpleStyle && style != 0) ++style;
     combo.Style = CheckedOrdinal(style, TComboBoxStyle::csOwnerDrawVariable, "combo box style");
 }
 
-void ReadDateEditControl(TfrxConvertState& state) {
+void ReadDateEditControl(TfrxReaderState& state) {
     auto& edit = NewControl<TfrxDateEditControl>(state);
     edit.DateFormat = CheckedOrdinal(state.Stream.ReadByte(), TDTDateFormat::dfLong, "date format");
     edit.SetTime(0);
 }
 
-void ReadDBLookupControl(TfrxConvertState& state) {
+void ReadDBLookupControl(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto& lookup = NewControl<TfrxDBLookupComboBox>(state);
     lookup.SetDataSetName(s.ReadCountedString());

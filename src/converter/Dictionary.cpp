@@ -1,7 +1,7 @@
-#include "converter/Dictionary.h"
+#include "converter/RecordReaders.h"
 
-#include "converter/ConvertState.h"
 #include "converter/Fr2Names.h"
+#include "converter/ReaderState.h"
 #include "fr3model/Report.h"
 
 namespace frx {
@@ -64,7 +64,7 @@ void ToggleCategoryPrefix(TfrxVariables& list) {
 
 }  // namespace
 
-void ReadDictionary(TfrxConvertState& state) {
+void ReadDictionary(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     TfrxVariables result;
     const auto marker = static_cast<std::int16_t>(s.ReadWord());

@@ -1,12 +1,12 @@
 #include "converter/FieldDefinitions.h"
 
-#include "converter/ConvertState.h"
+#include "converter/Fr2Versions.h"
+#include "converter/ReaderState.h"
 
 namespace frx {
 
 namespace {
 
-constexpr int kFlaggedEntryVersion = 10;  // object versions above this write entries with a flag
 constexpr int kKindWithDetails = 1;       // older entries of this kind carry the details
 constexpr int kDetailStrings = 4;
 
@@ -16,10 +16,10 @@ void SkipCountedStrings(Fr2Stream& s, int count) {
 
 }  // namespace
 
-void SkipFieldDefinitions(TfrxConvertState& state) {
+void SkipFieldDefinitions(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     const int count = s.ReadWord();
-    const bool flagged = state.View.ObjectVersion() > kFlaggedEntryVersion;
+    const bool flagged = state.View.ObjectVersion() >= Fr2ObjectVersion::FlaggedFieldEntries;
     for (int i = 0; i < count; ++i) {
         if (flagged) {
             s.ReadByte();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converter/Fr2Versions.h"
 #include "fr3model/StringList.h"
 #include "platform/CodePage.h"
 
@@ -16,9 +17,6 @@ namespace frx {
 // not owned and must outlive the stream.
 class Fr2Stream {
 public:
-    // First stream version whose strings and memos are length-counted.
-    static constexpr int kCountedStringsVersion = 23;
-
     Fr2Stream(std::span<const std::uint8_t> data, const CodePageDecoder& ansi);
 
     std::uint64_t Position() const { return position_; }
@@ -47,7 +45,7 @@ public:
     std::string_view ReadCountedBytes();
     // Bytes up to a 0 byte, which is consumed.
     std::string_view ReadZeroBytes();
-    // Zero form below kCountedStringsVersion, counted form from it on.
+    // Zero form below Fr2Version::CountedText, counted form from it on.
     std::string_view ReadFRStringBytes();
     // u16 count; 0: one terminator byte, no lines; otherwise lines of u16 length
     // and bytes, each followed by a byte that is non-zero when another line follows.
@@ -71,7 +69,7 @@ private:
     // Little-endian unsigned value of the next `width` bytes, consumed.
     std::uint64_t ReadLittleEndian(int width);
     void DecodeLines(const std::vector<std::string>& raw, TStringList& lines) const;
-    bool CountedLayout() const { return version_ >= kCountedStringsVersion; }
+    bool CountedLayout() const { return version_ >= Fr2Version::CountedText; }
 
     std::span<const std::uint8_t> data_;
     const CodePageDecoder& ansi_;

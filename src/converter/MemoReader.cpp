@@ -1,17 +1,17 @@
 #include "converter/MemoReader.h"
 
-#include "converter/ConvertState.h"
 #include "converter/FontStyle.h"
+#include "converter/Fr2Versions.h"
 #include "converter/MemoText.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/Memo.h"
 
 namespace frx {
 
 namespace {
 
-constexpr int kStoredCharsetVersion = 23;
-constexpr int kSpacingVersion = 24;
 
 void ApplyAlignment(TfrxMemoView& memo, std::int32_t alignment) {
     switch (alignment & 3) {
@@ -38,10 +38,10 @@ void ApplyFlags(TfrxMemoView& memo, unsigned flags) {
     memo.RTLReading = bit(8);
 }
 
-void LogFont(TfrxConvertState& state, const TFR2MemoBody& body) {
-    if (!state.Entry) return;
-    FontLogFields& f = state.Entry->Font;
-    state.Entry->HasFont = true;
+void LogFont(TfrxReaderState& state, const TFR2MemoBody& body) {
+    if (!state.Entry()) return;
+    FontLogFields& f = state.Entry()->Font;
+    state.Entry()->HasFont = true;
     f.Name = body.FontName;
     f.Size = body.FontSize;
     f.Style = FR2StyleToFontStyles(body.FontStyle);
@@ -52,7 +52,7 @@ void LogFont(TfrxConvertState& state, const TFR2MemoBody& body) {
 
 }  // namespace
 
-TFR2MemoBody ReadMemoBody(TfrxConvertState& state) {
+TFR2MemoBody ReadMemoBody(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     TFR2MemoBody b;
     b.FontName = s.ReadFRString();
@@ -65,14 +65,14 @@ TFR2MemoBody ReadMemoBody(TfrxConvertState& state) {
     b.HighlightColor = s.ReadInt();
     b.HighlightFill = s.ReadInt();
     b.HighlightStr = s.ReadFRString();
-    if (state.Version >= kSpacingVersion) {
+    if (state.Version() >= Fr2Version::RecordPositions) {
         b.LineSpacing = s.ReadInt();
         b.CharSpacing = s.ReadInt();
     }
     return b;
 }
 
-void ReadMemoView(TfrxConvertState& state) {
+void ReadMemoView(TfrxReaderState& state) {
     auto& memo = ReadNewView<TfrxMemoView>(state);
 
     TFR2MemoBody body = ReadMemoBody(state);
@@ -83,7 +83,7 @@ void ReadMemoView(TfrxConvertState& state) {
     font.SetStyle(FR2StyleToFontStyles(body.FontStyle));
     font.SetColor(body.FontColor);
     ApplyAlignment(memo, body.Alignment);
-    font.SetCharset(state.Version < kStoredCharsetVersion ? TFont::kDefaultCharset : body.Charset & 0xFF);
+    font.SetCharset(state.Version() < Fr2Version::CountedText ? TFont::kDefaultCharset : body.Charset & 0xFF);
 
     TfrxHighlight& highlight = memo.Highlight();
     highlight.Condition = std::move(body.HighlightStr);
@@ -94,7 +94,7 @@ void ReadMemoView(TfrxConvertState& state) {
     if (body.LineSpacing) memo.LineSpacing = *body.LineSpacing;
     if (body.CharSpacing) memo.CharSpacing = *body.CharSpacing;
     unsigned flags = state.View.Flags;
-    if (state.Version == 21) flags |= 2;  // every version-21 memo wraps words
+    if (state.Version() < Fr2Version::WordWrapFlag) flags |= 2;
     ApplyFlags(memo, flags);
     ApplyDisplayFormat(state, memo);
     SetMemoTextFromFR2(state, memo, state.View.MemoBytes);

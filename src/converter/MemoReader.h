@@ -1,12 +1,12 @@
 #pragma once
-// FR2 text objects (record type 0).
+// The body of FR2 text objects (record type 0).
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace frx {
 
-class TfrxConvertState;
+class TfrxReaderState;
 
 // The fields of a text object that follow the common view record, as stored.
 // Rounded rectangles store them too.
@@ -27,8 +27,6 @@ struct TFR2MemoBody {
 };
 
 // Reads the memo fields at the stream's position, in the state's version layout.
-TFR2MemoBody ReadMemoBody(TfrxConvertState& state);
-
-void ReadMemoView(TfrxConvertState& state);
+TFR2MemoBody ReadMemoBody(TfrxReaderState& state);
 
 }  // namespace frx

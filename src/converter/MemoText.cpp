@@ -1,15 +1,15 @@
 #include "converter/MemoText.h"
 
-#include "converter/ConvertState.h"
 #include "converter/Expressions.h"
 #include "converter/FontCodePage.h"
+#include "converter/ReaderState.h"
 #include "fr3model/Memo.h"
 
 namespace frx {
 
 namespace {
 
-int MemoCodePage(TfrxConvertState& state, const TFont& font) {
+int MemoCodePage(TfrxReaderState& state, const TFont& font) {
     if (font.Charset() == 0) {
         if (const auto substituted = SubstitutedCharset(font.Name())) {
             const int codePage = CodePageOfCharset(*substituted, state.Options);
@@ -23,7 +23,7 @@ int MemoCodePage(TfrxConvertState& state, const TFont& font) {
 
 }  // namespace
 
-void SetMemoTextFromFR2(TfrxConvertState& state, TfrxCustomMemoView& memo, const std::vector<std::string>& rawLines) {
+void SetMemoTextFromFR2(TfrxReaderState& state, TfrxCustomMemoView& memo, const std::vector<std::string>& rawLines) {
     const CodePageDecoder& decoder = state.Decoders.Get(MemoCodePage(state, memo.Font()));
     TStringList lines;
     for (const std::string& raw : rawLines) lines.Add(decoder.Decode(raw));

@@ -1,6 +1,6 @@
 #include "converter/NameScope.h"
 
-#include "converter/ConvertState.h"
+#include "converter/ReaderState.h"
 
 namespace frx {
 
@@ -8,7 +8,7 @@ NameScope ReportNameScope(const TfrxReport& report, const GlobalComponents& glob
     return NameScope{globals, globals.ReportOwner(report)};
 }
 
-NameScope NameScopeOf(const TfrxConvertState& state) {
+NameScope NameScopeOf(const TfrxReaderState& state) {
     return ReportNameScope(state.Report, GlobalsOf(state.Options));
 }
 

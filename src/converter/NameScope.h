@@ -4,7 +4,7 @@
 
 namespace frx {
 
-class TfrxConvertState;
+class TfrxReaderState;
 class TfrxReport;
 
 struct NameScope {
@@ -15,6 +15,6 @@ struct NameScope {
 
 NameScope ReportNameScope(const TfrxReport& report, const GlobalComponents& globals);
 // The scope of the report being converted.
-NameScope NameScopeOf(const TfrxConvertState& state);
+NameScope NameScopeOf(const TfrxReaderState& state);
 
 }  // namespace frx

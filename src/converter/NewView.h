@@ -1,6 +1,6 @@
 #pragma once
 // The first steps of every reader of a view record.
-#include "converter/ConvertState.h"
+#include "converter/ReaderState.h"
 #include "converter/ViewRecord.h"
 #include "fr3model/Page.h"
 
@@ -9,16 +9,16 @@ namespace frx {
 // Reads the common view record and creates a component of class T on the
 // state's page with its name and bounds.
 template <class T>
-T& ReadNewComponent(TfrxConvertState& state) {
+T& ReadNewComponent(TfrxReaderState& state) {
     ReadViewRecord(state);
-    auto* component = new T(state.Page);
+    auto* component = new T(state.Page());
     ApplyNameAndBounds(state, *component);
     return *component;
 }
 
 // The same for a view, which also takes its appearance.
 template <class TView>
-TView& ReadNewView(TfrxConvertState& state) {
+TView& ReadNewView(TfrxReaderState& state) {
     TView& view = ReadNewComponent<TView>(state);
     ApplyViewAppearance(state, view);
     return view;

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "converter/AddInViewReaders.h"
-#include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/OLEView.h"
 
 namespace frx {
@@ -29,7 +29,7 @@ void LoadOleObject(Fr2Stream& s, TOleContainer& container) {
 
 }  // namespace
 
-void ReadOLEView(TfrxConvertState& state) {
+void ReadOLEView(TfrxReaderState& state) {
     auto& ole = ReadNewView<TfrxOLEView>(state);
 
     if (state.Stream.ReadBool()) LoadOleObject(state.Stream, ole.OleContainer());

@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "converter/ConvertState.h"
+#include "converter/ReaderState.h"
 #include "fr3model/Component.h"
 #include "fr3model/Report.h"
 
 namespace frx {
 
-void WriteObjectScript(TfrxConvertState& state, TfrxComponent& component, std::string_view headTail) {
+void WriteObjectScript(TfrxReaderState& state, TfrxComponent& component, std::string_view headTail) {
     const std::vector<std::string>& lines = state.View.Script.Lines;
     if (lines.empty()) return;
 

@@ -5,7 +5,7 @@
 namespace frx {
 
 class TfrxComponent;
-class TfrxConvertState;
+class TfrxReaderState;
 
 // Head tails: the event's name and its parameters.
 inline constexpr std::string_view kOnBeforePrintHead = "OnBeforePrint(Sender: TfrxComponent);";
@@ -17,6 +17,6 @@ inline constexpr std::string_view kOnClickHead = "OnClick(Sender: TfrxComponent)
 // verbatim, and sets that event property of the component to the procedure's
 // name. Nothing happens when the record has no script lines. Throws
 // std::invalid_argument when the component has no such event property.
-void WriteObjectScript(TfrxConvertState& state, TfrxComponent& component, std::string_view headTail);
+void WriteObjectScript(TfrxReaderState& state, TfrxComponent& component, std::string_view headTail);
 
 }  // namespace frx

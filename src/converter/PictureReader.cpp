@@ -1,10 +1,11 @@
-#include "converter/PictureReader.h"
+#include "converter/RecordReaders.h"
 
 #include <array>
 
-#include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
+#include "converter/Fr2Versions.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
 #include "fr3model/PictureView.h"
 #include "platform/Graphic.h"
 
@@ -12,7 +13,6 @@ namespace frx {
 
 namespace {
 
-constexpr int kBlobTypeObjectVersion = 10;  // object versions above this store the blob type
 
 // FR2 graphic kinds 1 to 4; any other kind holds no image.
 constexpr std::array kFR2GraphicKinds{TGraphicKind::Bitmap, TGraphicKind::Metafile, TGraphicKind::Icon,
@@ -30,7 +30,7 @@ const char* KindName(TGraphicKind kind) {
 
 // Reads the image data up to the end position and leaves the stream there.
 // Returns why the image was not taken, empty when it was or when there is none.
-std::string ReadImage(TfrxConvertState& state, TfrxPictureView& picture, int fr2Kind, std::int64_t end) {
+std::string ReadImage(TfrxReaderState& state, TfrxPictureView& picture, int fr2Kind, std::int64_t end) {
     Fr2Stream& s = state.Stream;
     const auto start = static_cast<std::int64_t>(s.Position());
     if (end < start) {
@@ -60,22 +60,22 @@ std::string ReadImage(TfrxConvertState& state, TfrxPictureView& picture, int fr2
     if (const std::string damage = FindGraphicDamage(kind, bytes); !damage.empty())
         return "unreadable " + std::string(KindName(kind)) + ": " + damage;
     picture.Picture().SetGraphic(kind, std::string(bytes));
-    if (state.Entry) {
-        state.Entry->HasPicture = true;
-        state.Entry->Picture = {kind, std::string(bytes)};
+    if (state.Entry()) {
+        state.Entry()->HasPicture = true;
+        state.Entry()->Picture = {kind, std::string(bytes)};
     }
     return {};
 }
 
 }  // namespace
 
-void ReadPictureView(TfrxConvertState& state) {
+void ReadPictureView(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto& picture = ReadNewView<TfrxPictureView>(state);
     const TFR2ViewRecord& v = state.View;
 
     const int kind = s.ReadByte();
-    if (v.ObjectVersion() > kBlobTypeObjectVersion) s.ReadByte();  // blob type: not used
+    if (v.ObjectVersion() >= Fr2ObjectVersion::PictureBlobType) s.ReadByte();  // blob type: not used
     const std::int64_t end = s.ReadInt();
     const std::string rejected = ReadImage(state, picture, kind, end);
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "converter/ConvertState.h"
+#include "converter/ReaderState.h"
 #include "fr3model/Query.h"
 #include "platform/TextUtil.h"
 
@@ -19,7 +19,7 @@ constexpr std::array kFR2ParamTypes{
 
 constexpr std::string_view kDateSuffix = ".date";
 
-TFieldType ParamType(TfrxConvertState& state, const TfrxParamItem& item, std::size_t index) {
+TFieldType ParamType(TfrxReaderState& state, const TfrxParamItem& item, std::size_t index) {
     if (index < kFR2ParamTypes.size()) return kFR2ParamTypes[index];
     LogNote(state, "parameter " + item.Name + ": unknown data type index " + std::to_string(index) +
                        ", ftString used");
@@ -48,7 +48,7 @@ std::string ParamExpressionFromFR2(std::string_view expression) {
     return e;
 }
 
-void ReadQueryParams(TfrxConvertState& state, TfrxCustomQuery& query) {
+void ReadQueryParams(TfrxReaderState& state, TfrxCustomQuery& query) {
     Fr2Stream& s = state.Stream;
     TfrxParams& params = query.Params();
     const std::size_t count = s.ReadWord();

@@ -5,12 +5,12 @@
 
 namespace frx {
 
-class TfrxConvertState;
+class TfrxReaderState;
 class TfrxCustomQuery;
 
 // Reads a parameters block into the query's parameter items, the i-th entry
 // into the i-th item; entries beyond the items the SQL text gave are dropped.
-void ReadQueryParams(TfrxConvertState& state, TfrxCustomQuery& query);
+void ReadQueryParams(TfrxReaderState& state, TfrxCustomQuery& query);
 
 // An FR2 parameter expression in FR3 form: lower case (ASCII letters only);
 // one whose first ".date" is followed by exactly one more character loses a

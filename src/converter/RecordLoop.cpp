@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "converter/ConvertState.h"
-#include "converter/Dictionary.h"
 #include "converter/Fr2Error.h"
+#include "converter/Fr2Versions.h"
 #include "converter/RecordReaders.h"
-#include "converter/ReportRecords.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
 #include "platform/TextUtil.h"
@@ -23,7 +22,6 @@ enum RecordType : int {
     rtDictionary = 254,
     rtPage = 255,
 };
-constexpr int kNextRecordVersion = 24;
 
 // Class names that stand for another record kind.
 struct ObjectHeader {
@@ -55,12 +53,11 @@ public:
 
 void SelectPage(TfrxConvertState& state, int index) {
     TfrxPage* page = state.Report.Pages(static_cast<std::size_t>(index));
-    state.Page = page;
-    state.OffsetX = state.OffsetY = 0;
-    if (auto* reportPage = frxCast<TfrxReportPage>(page)) {
-        state.OffsetX = std::nearbyint(-reportPage->LeftMargin * kPixelsPerMm);
-        state.OffsetY = std::nearbyint(-reportPage->TopMargin * kPixelsPerMm);
-    }
+    if (auto* reportPage = frxCast<TfrxReportPage>(page))
+        state.SetPage(page, std::nearbyint(-reportPage->LeftMargin * kPixelsPerMm),
+                      std::nearbyint(-reportPage->TopMargin * kPixelsPerMm));
+    else
+        state.SetPage(page);
 }
 
 // One object record after its type byte. Returns the next-record position, 0 when
@@ -72,28 +69,69 @@ void ReadObjectRecord(TfrxConvertState& state, ObjectHeader& header, std::int64_
         NormaliseClassName(header);
     }
     const int pageIndex = s.ReadByte();
-    if (state.Entry) {
-        state.Entry->ClassName = header.ClassName;
-        state.Entry->PageIndex = pageIndex;
+    if (RecordLogEntry* entry = state.Entry()) {
+        entry->ClassName = header.ClassName;
+        entry->PageIndex = pageIndex;
     }
     const RecordReader read =
         header.Type == rtAddIn ? FindAddInReader(header.ClassName) : FindObjectReader(header.Type);
-    if (!read && state.Version < kNextRecordVersion) throw UnknownRecordSize(state.Version, header);
+    if (!read && state.Version() < Fr2Version::RecordPositions) throw UnknownRecordSize(state.Version(), header);
     SelectPage(state, pageIndex);
-    if (state.Version >= kNextRecordVersion) nextRecord = s.ReadInt();
+    if (state.Version() >= Fr2Version::RecordPositions) nextRecord = s.ReadInt();
 
     if (read)
         read(state);
-    else if (state.Entry)
-        state.Entry->Result = RecordLogEntry::Outcome::Skipped;
+    else if (state.Entry())
+        state.Entry()->Result = RecordLogEntry::Outcome::Skipped;
     if (header.FramedMemo) s.Skip(8);
 }
 
-// Moves to the next record; a position that does not lie after the record's start
-// would read the same bytes again, so it ends the conversion.
-void SeekNextRecord(Fr2Stream& s, std::uint64_t recordStart, std::int64_t nextRecord) {
-    if (nextRecord < 0 || static_cast<std::uint64_t>(nextRecord) <= recordStart) throw Fr2Error("Error in frf file");
+std::string RecordText(int number, int type) {
+    return "record " + std::to_string(number) + " (type " + std::to_string(type) + ")";
+}
+
+// The stream ends inside the record: what was read of it cannot be trusted, nor
+// can the stream's end stand for the end of the template.
+std::string CutShort(const Fr2Stream& s, int number, int type) {
+    return "cut short at offset " + std::to_string(s.Size()) + " inside " + RecordText(number, type);
+}
+
+class FrfError : public Fr2Error {
+public:
+    FrfError(std::uint64_t offset, int number, int type, const std::string& what)
+        : Fr2Error("Error in frf file: " + RecordText(number, type) + " at offset " + std::to_string(offset) + " " +
+                   what) {}
+};
+
+// Moves to the next record. A position that does not lie after the record's start
+// would read the same bytes again, so it ends the conversion; one past the end
+// means the stream was cut short. Returns false when reading stops here.
+bool SeekNextRecord(TfrxConvertState& state, std::uint64_t recordStart, std::int64_t nextRecord, int number,
+                    int type) {
+    Fr2Stream& s = state.Stream;
+    if (nextRecord < 0 || static_cast<std::uint64_t>(nextRecord) <= recordStart)
+        throw FrfError(recordStart, number, type,
+                       "gives the next record's position as " + std::to_string(nextRecord));
+    if (static_cast<std::uint64_t>(nextRecord) > s.Size()) {
+        ReportDamage(state, CutShort(s, number, type));
+        return false;
+    }
     s.Seek(static_cast<std::uint64_t>(nextRecord));
+    return true;
+}
+
+void ReadVersionAndHeader(TfrxConvertState& state) {
+    Fr2Stream& s = state.Stream;
+    try {
+        const int version = s.ReadByte();
+        if (version < Fr2Version::First || version > Fr2Version::Last)
+            throw Fr2Error("stream version " + std::to_string(version) + " is not an FR2 version this tool reads (" +
+                           std::to_string(Fr2Version::First) + "\u2013" + std::to_string(Fr2Version::Last) + ")");
+        s.SetVersion(version);
+        ReadStreamHeader(state);
+    } catch (const Fr2EndOfStream&) {
+        throw Fr2Error("cut short at offset " + std::to_string(s.Size()) + " inside the stream header");
+    }
 }
 
 }  // namespace
@@ -103,21 +141,22 @@ namespace {
 // Hands each record's log entry to the listener, if there is one.
 class RecordLogScope {
 public:
-    RecordLogScope(TfrxConvertState& state, std::uint64_t offset, int type) : FState(state) {
+    RecordLogScope(TfrxConvertState& state, std::uint64_t offset, int type, int number) : FState(state) {
         if (!state.Options.Log) return;
         FEntry.Offset = offset;
         FEntry.Type = type;
-        state.Entry = &FEntry;
+        FEntry.Number = number;
+        state.SetEntry(&FEntry);
     }
     ~RecordLogScope() {
-        if (!FState.Entry) return;
-        FState.Entry = nullptr;
+        if (!FState.Entry()) return;
+        FState.SetEntry(nullptr);
         FState.Options.Log->Record(FEntry);
     }
     RecordLogScope(const RecordLogScope&) = delete;
     RecordLogScope& operator=(const RecordLogScope&) = delete;
 
-    RecordLogEntry* Entry() { return FState.Entry ? &FEntry : nullptr; }
+    RecordLogEntry* Entry() { return FState.Entry() ? &FEntry : nullptr; }
 
 private:
     TfrxConvertState& FState;
@@ -126,54 +165,76 @@ private:
 
 }  // namespace
 
+namespace {
+
+// One object record after its type byte, with the loop's recovery from its
+// errors. Returns false when reading stops here.
+bool ReadObjectRecordRecovering(TfrxConvertState& state, RecordLogScope& log, std::uint64_t recordStart, int type,
+                                int number) {
+    Fr2Stream& s = state.Stream;
+    ObjectHeader header{type, {}};
+    std::int64_t nextRecord = 0;
+    try {
+        ReadObjectRecord(state, header, nextRecord);
+    } catch (const UnknownRecordSize&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (RecordLogEntry* entry = log.Entry()) {
+            entry->Result = RecordLogEntry::Outcome::Error;
+            entry->Error = e.what();
+        }
+        const bool endReached = dynamic_cast<const Fr2EndOfStream*>(&e) != nullptr;
+        if (state.Version() < Fr2Version::RecordPositions) {
+            // Nothing tells where the record would have ended.
+            if (!endReached) return true;
+            ReportDamage(state, CutShort(s, number, type));
+            return false;
+        }
+        if (nextRecord == 0) {
+            if (s.Remaining() < 4) {
+                ReportDamage(state, CutShort(s, number, type));
+                return false;
+            }
+            nextRecord = s.ReadInt();
+        }
+        return SeekNextRecord(state, recordStart, nextRecord, number, type);
+    }
+    return nextRecord == 0 || SeekNextRecord(state, recordStart, nextRecord, number, type);
+}
+
+}  // namespace
+
 void ReadReportRecords(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
-    ReadStreamHeader(state);
-    while (s.Position() < s.Size()) {
+    ReadVersionAndHeader(state);
+    for (int number = 1; s.Position() < s.Size(); ++number) {
         const std::uint64_t recordStart = s.Position();
         const int type = s.ReadByte();
-        RecordLogScope log(state, recordStart, type);
-        if (type == rtPage) {
-            ReadPage(state);
-            continue;
-        }
-        if (type == rtReportInfo) {
-            ReadReportInfo(state);
-            return;
-        }
-        if (type == rtDictionary) {
-            ReadDictionary(state);
-            continue;
-        }
+        RecordLogScope log(state, recordStart, type, number);
         if (type == rtEndMarker) return;
-        if (type > rtAddIn) throw Fr2Error("Error in frf file");
-
-        ObjectHeader header{type, {}};
-        std::int64_t nextRecord = 0;
-        try {
-            ReadObjectRecord(state, header, nextRecord);
-        } catch (const UnknownRecordSize&) {
-            throw;
-        } catch (const std::exception& e) {
-            if (RecordLogEntry* entry = log.Entry()) {
-                entry->Result = RecordLogEntry::Outcome::Error;
-                entry->Error = e.what();
-            }
-            if (state.Version < kNextRecordVersion) {
-                // The rest of a record cut short by the end of the stream would
-                // be taken for records.
-                if (dynamic_cast<const Fr2EndOfStream*>(&e)) return;
-                continue;
-            }
-            if (nextRecord == 0) {
-                if (s.Remaining() < 4) return;  // the stream ends inside this record
-                nextRecord = s.ReadInt();
-            }
-            SeekNextRecord(s, recordStart, nextRecord);
+        if (type > rtAddIn && type != rtPage && type != rtReportInfo && type != rtDictionary)
+            throw FrfError(recordStart, number, type, "has an unknown type");
+        if (type <= rtAddIn) {
+            if (!ReadObjectRecordRecovering(state, log, recordStart, type, number)) return;
             continue;
         }
-        if (nextRecord != 0) SeekNextRecord(s, recordStart, nextRecord);
+        // Errors in these records end the conversion.
+        try {
+            if (type == rtPage) ReadPage(state);
+            if (type == rtDictionary) ReadDictionary(state);
+            if (type == rtReportInfo) {
+                ReadReportInfo(state);
+                return;
+            }
+        } catch (const Fr2EndOfStream&) {
+            throw Fr2Error(CutShort(s, number, type));
+        }
     }
+}
+
+void ReportDamage(TfrxConvertState& state, std::string what) {
+    if (!state.Options.Salvage) throw Fr2Error(what);
+    state.Damage.push_back(std::move(what));
 }
 
 }  // namespace frx

@@ -2,15 +2,6 @@
 
 #include <array>
 
-#include "converter/AddInViewReaders.h"
-#include "converter/BandReader.h"
-#include "converter/CrossViewReader.h"
-#include "converter/DataComponentReaders.h"
-#include "converter/DialogControlReader.h"
-#include "converter/LineReader.h"
-#include "converter/MemoReader.h"
-#include "converter/PictureReader.h"
-#include "converter/SubreportReader.h"
 #include "platform/TextUtil.h"
 
 namespace frx {

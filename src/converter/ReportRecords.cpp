@@ -8,9 +8,11 @@
 #include <optional>
 #include <utility>
 
-#include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
+#include "converter/Fr2Versions.h"
 #include "converter/ObjectScript.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/FloatText.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
@@ -20,7 +22,6 @@ namespace frx {
 
 namespace {
 
-constexpr int kPageTypeVersion = 24;  // page type, name and dialog settings from here on
 // Each column gets a position of its own; no page holds more columns than this,
 // so a larger count comes from a damaged record.
 constexpr std::int32_t kMaxPageColumns = 1000;
@@ -63,7 +64,7 @@ bool IsValidDate(double value) { return std::isfinite(value) && value >= 0 && va
 
 // The explicit size makes every page custom; a size that is the coded paper keeps
 // its code, which printers use to pick tray and duplex.
-void KeepPaperSizeCode(TfrxConvertState& state, TfrxReportPage& page, std::int32_t paperSize, std::int32_t width,
+void KeepPaperSizeCode(TfrxReaderState& state, TfrxReportPage& page, std::int32_t paperSize, std::int32_t width,
                        std::int32_t height) {
     PaperDimensions paper{};
     if (paperSize >= 256 || !LookupPaperSize(paperSize, paper)) return;
@@ -80,7 +81,7 @@ void KeepPaperSizeCode(TfrxConvertState& state, TfrxReportPage& page, std::int32
 
 }  // namespace
 
-void ReadStreamHeader(TfrxConvertState& state) {
+void ReadStreamHeader(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     const bool printToDefault = s.ReadWord() != 0;
     state.Report.EngineOptions.DoublePass = s.ReadWord() != 0;
@@ -89,7 +90,7 @@ void ReadStreamHeader(TfrxConvertState& state) {
     state.Report.PrintOptions.Printer = std::move(printer);
 }
 
-void ReadPage(TfrxConvertState& state) {
+void ReadPage(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     auto reportPage = std::make_unique<TfrxReportPage>(nullptr);
     auto dialogPage = std::make_unique<TfrxDialogPage>(nullptr);
@@ -118,8 +119,8 @@ void ReadPage(TfrxConvertState& state) {
     reportPage->SetPaperHeight(height / 10.0);
     KeepPaperSizeCode(state, *reportPage, paperSize, width, height);
 
-    if (state.Version < 23) s.Skip(6);
-    const int bin = state.Version >= kPageTypeVersion ? s.ReadInt() : -1;
+    if (state.Version() < Fr2Version::CountedText) s.Skip(6);
+    const int bin = state.Version() >= Fr2Version::RecordPositions ? s.ReadInt() : -1;
     reportPage->Bin = bin;
     reportPage->BinOtherPages = bin;
     reportPage->PrintOnPreviousPage = s.ReadWord() != 0;
@@ -132,7 +133,7 @@ void ReadPage(TfrxConvertState& state) {
     bool isDialog = false;
     std::string name;
     state.View.Script.Clear();
-    if (state.Version >= kPageTypeVersion) {
+    if (state.Version() >= Fr2Version::RecordPositions) {
         isDialog = s.ReadByte() != 0;
         name = s.ReadCountedString();
         dialogPage->BorderStyle = BorderStyleFromFR2(s.ReadByte());
@@ -144,9 +145,9 @@ void ReadPage(TfrxConvertState& state) {
         if (hasScript) s.ReadFRMemo(state.View.Script);
     }
 
-    if (state.Entry) {
-        PageLogFields& f = state.Entry->Page;
-        state.Entry->HasPage = true;
+    if (state.Entry()) {
+        PageLogFields& f = state.Entry()->Page;
+        state.Entry()->HasPage = true;
         f.PaperSize = reportPage->PaperSize();
         f.PaperWidth = reportPage->PaperWidth();
         f.PaperHeight = reportPage->PaperHeight();
@@ -173,7 +174,7 @@ void ReadPage(TfrxConvertState& state) {
     WriteObjectScript(state, *kept, isDialog ? kOnShowHead : kOnBeforePrintHead);
 }
 
-void ReadReportInfo(TfrxConvertState& state) {
+void ReadReportInfo(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     TfrxReportOptions& options = state.Report.ReportOptions;
     // Each text: a 2-byte count and that many ANSI bytes; 0 leaves the value as it is.

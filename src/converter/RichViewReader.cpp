@@ -1,10 +1,10 @@
 #include <string>
 #include <string_view>
 
-#include "converter/AddInViewReaders.h"
-#include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/RichView.h"
 
 namespace frx {
@@ -44,7 +44,7 @@ void LoadRichText(Fr2Stream& s, TfrxRichView& rich) {
 
 }  // namespace
 
-void ReadRichView(TfrxConvertState& state) {
+void ReadRichView(TfrxReaderState& state) {
     auto& rich = ReadNewView<TfrxRichView>(state);
 
     if (state.View.Flags & 1) rich.StretchMode = TfrxStretchMode::smMaxHeight;

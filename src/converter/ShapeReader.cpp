@@ -1,10 +1,10 @@
 #include <array>
 #include <string>
 
-#include "converter/AddInViewReaders.h"
-#include "converter/ConvertState.h"
 #include "converter/MemoReader.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/ShapeView.h"
 
 namespace frx {
@@ -24,7 +24,7 @@ constexpr int kFirstDiagonal = 4;
 
 constexpr std::size_t kRoundRectSettingsBytes = 14;
 
-void ApplyShapeKind(TfrxConvertState& state, TfrxShapeView& shape, int fr2Type) {
+void ApplyShapeKind(TfrxReaderState& state, TfrxShapeView& shape, int fr2Type) {
     if (fr2Type >= static_cast<int>(kFR2ShapeKinds.size())) {
         LogNote(state, "shape type " + std::to_string(fr2Type) + " is no FR2 shape; the FR3 default kept");
         return;
@@ -37,12 +37,12 @@ void ApplyShapeKind(TfrxConvertState& state, TfrxShapeView& shape, int fr2Type) 
 
 }  // namespace
 
-void ReadShapeView(TfrxConvertState& state) {
+void ReadShapeView(TfrxReaderState& state) {
     auto& shape = ReadNewView<TfrxShapeView>(state);
     ApplyShapeKind(state, shape, state.Stream.ReadByte());
 }
 
-void ReadRoundRectView(TfrxConvertState& state) {
+void ReadRoundRectView(TfrxReaderState& state) {
     ReadNewView<TfrxShapeView>(state).Shape = K::skRoundRectangle;
     ReadMemoBody(state);
     state.Stream.Skip(kRoundRectSettingsBytes);

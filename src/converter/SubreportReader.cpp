@@ -1,15 +1,15 @@
-#include "converter/SubreportReader.h"
+#include "converter/RecordReaders.h"
 
-#include "converter/ConvertState.h"
 #include "converter/Fr2Error.h"
 #include "converter/NewView.h"
+#include "converter/ReaderState.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
 #include "fr3model/Subreport.h"
 
 namespace frx {
 
-void ReadSubReportView(TfrxConvertState& state) {
+void ReadSubReportView(TfrxReaderState& state) {
     auto& subreport = ReadNewComponent<TfrxSubreport>(state);
 
     const std::int32_t index = state.Stream.ReadInt();

@@ -1,7 +1,8 @@
 #include "converter/ViewRecord.h"
 
-#include "converter/ConvertState.h"
+#include "converter/Fr2Versions.h"
 #include "converter/ObjectScript.h"
+#include "converter/ReaderState.h"
 #include "fr3model/Errors.h"
 #include "fr3model/Memo.h"
 #include "fr3model/Report.h"
@@ -10,14 +11,11 @@ namespace frx {
 
 namespace {
 
-constexpr int kNamedVersion = 23;
-constexpr int kObjectVersionVersion = 24;
-
-void LogViewFields(TfrxConvertState& state) {
-    if (!state.Entry) return;
+void LogViewFields(TfrxReaderState& state) {
+    if (!state.Entry()) return;
     const TFR2ViewRecord& v = state.View;
-    ViewLogFields& f = state.Entry->View;
-    state.Entry->HasView = true;
+    ViewLogFields& f = state.Entry()->View;
+    state.Entry()->HasView = true;
     f.Name = v.Name;
     f.Left = v.x, f.Top = v.y, f.Width = v.dx, f.Height = v.dy;
     f.Flags = v.Flags;
@@ -33,15 +31,15 @@ void LogViewFields(TfrxConvertState& state) {
 
 }  // namespace
 
-void ReadViewRecord(TfrxConvertState& state) {
+void ReadViewRecord(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     TFR2ViewRecord& v = state.View;
     v = TFR2ViewRecord();
-    if (state.Version >= kNamedVersion) {
+    if (state.Version() >= Fr2Version::CountedText) {
         v.Name = s.ReadFRString();
         v.Named = true;
     }
-    if (state.Version >= kObjectVersionVersion) {
+    if (state.Version() >= Fr2Version::RecordPositions) {
         v.HVersion = s.ReadByte();
         v.LVersion = s.ReadByte();
     }
@@ -58,22 +56,22 @@ void ReadViewRecord(TfrxConvertState& state) {
     v.Format = static_cast<std::uint32_t>(s.ReadInt());
     v.FormatStr = s.ReadFRString();
     v.MemoBytes = s.ReadFRMemoBytes();
-    if (state.Version >= kNamedVersion) {
+    if (state.Version() >= Fr2Version::CountedText) {
         s.ReadFRMemo(v.Script);
         v.Visible = s.ReadWord() != 0;
     }
-    if (state.Version >= kObjectVersionVersion) {
+    if (state.Version() >= Fr2Version::RecordPositions) {
         s.ReadWord();  // restrictions: not used
         v.Tag = s.ReadFRString();
         s.ReadInt();  // gaps: not used
         s.ReadInt();
     }
-    if (v.HVersion > 1) v.BandAlign = s.ReadByte();
+    if (v.HVersion >= Fr2MajorVersion::BandAlign) v.BandAlign = s.ReadByte();
     v.FrameWidth = frameWidth > 10 ? frameWidth / 1000.0 : frameWidth;
     LogViewFields(state);
 }
 
-std::optional<std::string> FirstMemoLine(const TfrxConvertState& state) {
+std::optional<std::string> FirstMemoLine(const TfrxReaderState& state) {
     const std::vector<std::string>& lines = state.View.MemoBytes;
     if (lines.empty()) return std::nullopt;
     return state.Stream.Ansi().Decode(lines.front());
@@ -100,7 +98,7 @@ std::string MakeValidName(std::string_view name) {
     return out;
 }
 
-void ApplyFR2Name(TfrxConvertState& state, TfrxComponent& component, const std::string& fr2Name) {
+void ApplyFR2Name(TfrxReaderState& state, TfrxComponent& component, const std::string& fr2Name) {
     const std::string name = MakeValidName(fr2Name);
     try {
         component.SetName(name);
@@ -112,21 +110,21 @@ void ApplyFR2Name(TfrxConvertState& state, TfrxComponent& component, const std::
     }
 }
 
-void ApplyNameAndBounds(TfrxConvertState& state, TfrxComponent& component) {
+void ApplyNameAndBounds(TfrxReaderState& state, TfrxComponent& component) {
     const TFR2ViewRecord& v = state.View;
     if (!v.Named)
         component.CreateUniqueName();
     else
         ApplyFR2Name(state, component, v.Name);
-    component.SetLeft(v.x + state.OffsetX);
-    component.SetTop(v.y + state.OffsetY);
+    component.SetLeft(v.x + state.OffsetX());
+    component.SetTop(v.y + state.OffsetY());
     component.SetWidth(v.dx);
     component.SetHeight(v.dy);
     component.SetVisible(v.Visible);
     LogCreated(state, component);
 }
 
-void ApplyViewAppearance(TfrxConvertState& state, TfrxView& view) {
+void ApplyViewAppearance(TfrxReaderState& state, TfrxView& view) {
     const TFR2ViewRecord& v = state.View;
     // FR2 frame bits: right, bottom, left, top.
     int typ = 0;
@@ -150,7 +148,7 @@ void ApplyViewAppearance(TfrxConvertState& state, TfrxView& view) {
     WriteObjectScript(state, view, kOnBeforePrintHead);
 }
 
-void ApplyDisplayFormat(TfrxConvertState& state, TfrxCustomMemoView& memo) {
+void ApplyDisplayFormat(TfrxReaderState& state, TfrxCustomMemoView& memo) {
     const TFR2ViewRecord& v = state.View;
     const int kind = static_cast<int>((v.Format >> 24) & 0x0F);
     const int sub = static_cast<int>((v.Format >> 16) & 0xFF);
@@ -199,18 +197,18 @@ void ApplyDisplayFormat(TfrxConvertState& state, TfrxCustomMemoView& memo) {
     }
 }
 
-void LogCreated(TfrxConvertState& state, const TfrxComponent& component) {
-    if (!state.Entry) return;
-    state.Entry->Result = RecordLogEntry::Outcome::Created;
-    state.Entry->Created.push_back(std::string(component.ClassName()) + " " + component.Name());
+void LogCreated(TfrxReaderState& state, const TfrxComponent& component) {
+    if (!state.Entry()) return;
+    state.Entry()->Result = RecordLogEntry::Outcome::Created;
+    state.Entry()->Created.push_back(std::string(component.ClassName()) + " " + component.Name());
 }
 
-void LogNote(TfrxConvertState& state, std::string note) {
-    if (state.Entry) state.Entry->Notes.push_back(std::move(note));
+void LogNote(TfrxReaderState& state, std::string note) {
+    if (state.Entry()) state.Entry()->Notes.push_back(std::move(note));
 }
 
-void LogWarning(TfrxConvertState& state, std::string warning) {
-    if (state.Entry) state.Entry->Warnings.push_back(std::move(warning));
+void LogWarning(TfrxReaderState& state, std::string warning) {
+    if (state.Entry()) state.Entry()->Warnings.push_back(std::move(warning));
 }
 
 }  // namespace frx

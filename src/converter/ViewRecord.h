@@ -11,7 +11,7 @@
 namespace frx {
 
 class TfrxComponent;
-class TfrxConvertState;
+class TfrxReaderState;
 class TfrxCustomMemoView;
 class TfrxView;
 
@@ -41,20 +41,20 @@ struct TFR2ViewRecord {
 };
 
 // Resets the state's view record and reads the block from the stream.
-void ReadViewRecord(TfrxConvertState& state);
+void ReadViewRecord(TfrxReaderState& state);
 // The record's first text line, decoded with the ANSI code page; none when the
 // record has no text lines. Add-in objects keep their expression or data field there.
-std::optional<std::string> FirstMemoLine(const TfrxConvertState& state);
+std::optional<std::string> FirstMemoLine(const TfrxReaderState& state);
 // Every character that may not appear in an identifier becomes "_".
 std::string MakeValidName(std::string_view name);
 // Names a component attached to the report with the valid form of its FR2
 // name; a name already in use gives a generated one, logged.
-void ApplyFR2Name(TfrxConvertState& state, TfrxComponent& component, const std::string& fr2Name);
+void ApplyFR2Name(TfrxReaderState& state, TfrxComponent& component, const std::string& fr2Name);
 // Name, position, size and visibility of a new component.
-void ApplyNameAndBounds(TfrxConvertState& state, TfrxComponent& component);
+void ApplyNameAndBounds(TfrxReaderState& state, TfrxComponent& component);
 // Frame, fill colour, alignment in the band, tag and OnBeforePrint handler of a new view.
-void ApplyViewAppearance(TfrxConvertState& state, TfrxView& view);
+void ApplyViewAppearance(TfrxReaderState& state, TfrxView& view);
 // The memo's display format from the packed FR2 format.
-void ApplyDisplayFormat(TfrxConvertState& state, TfrxCustomMemoView& memo);
+void ApplyDisplayFormat(TfrxReaderState& state, TfrxCustomMemoView& memo);
 
 }  // namespace frx

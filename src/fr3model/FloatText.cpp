@@ -61,8 +61,10 @@ Decimal RoundedDecimal(double v) {
     return d;
 }
 
-}  // namespace
+// The longest text FormatFloat writes, with room to spare.
+constexpr std::size_t kMaxFloatText = 32;
 
+// FloatToText's text written into `out` without a string; returns its end.
 char* FormatFloat(double v, char* out) {
     if (v == 0) {  // also -0
         *out = '0';
@@ -103,15 +105,13 @@ char* FormatFloat(double v, char* out) {
     return o;
 }
 
+}  // namespace
+
 std::string FloatToText(double v) {
     char buffer[kMaxFloatText];
     return std::string(buffer, FormatFloat(v, buffer));
 }
 
-void AppendFloatText(std::string& out, double v) {
-    char buffer[kMaxFloatText];
-    out.append(buffer, FormatFloat(v, buffer));
-}
 std::optional<double> TextToFloat(std::string_view s) {
     constexpr std::string_view kBlanks = " \t\r\n";
     const std::size_t first = s.find_first_not_of(kBlanks);

@@ -11,13 +11,6 @@ namespace frx {
 // The decimal separator is always "." whatever the process locale, so files do not
 // depend on the machine that wrote them.
 std::string FloatToText(double v);
-// The longest text FloatToText gives, with room to spare.
-inline constexpr std::size_t kMaxFloatText = 32;
-// FloatToText's text written into `out`, which holds kMaxFloatText characters at
-// least, without a string; returns the end of the text.
-char* FormatFloat(double v, char* out);
-// FloatToText's text appended to `out`.
-void AppendFloatText(std::string& out, double v);
 
 // Reads FloatToText's output; also accepts "," as the decimal separator (files
 // written under other locales) and surrounding blanks. nullopt when the text is

@@ -1,10 +1,8 @@
 #include "fr3xml/ReportSaving.h"
 
-#include <sstream>
-
 #include "fr3model/Report.h"
 #include "fr3xml/Serializer.h"
-#include "fr3xml/XmlWriter.h"
+#include "fr3xml/XmlDocument.h"
 #include "platform/AtomicFile.h"
 #include "platform/TextUtil.h"
 
@@ -43,38 +41,37 @@ private:
     TfrxComponent* FPreview;
 };
 
-// Elements go to the stream as they are made; no tree of the whole document is built.
-void SaveComponentToStream(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues,
-                           std::ostream& stream) {
-    TfrxXMLWriter writer(stream);
-    writer.AutoIndent = true;
-    writer.WriteHeader();
+}  // namespace
+
+namespace {
+
+std::string SaveToString(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues,
+                         std::vector<std::string>* replacements) {
+    TfrxXMLDocument doc;
+    doc.AutoIndent = true;
     TfrxXMLSerializer serializer(component.Report());
     serializer.SerializeDefaultValues = saveDefaultValues;
-    serializer.WriteRootComponent(component, saveChildren, writer);
-    writer.Flush();
+    serializer.Replacements = replacements;
+    serializer.WriteRootComponent(component, saveChildren, doc.Root());
+    return doc.SaveToString();
 }
 
 }  // namespace
 
 std::string SaveComponentToString(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues) {
-    std::ostringstream stream;
-    SaveComponentToStream(component, saveChildren, saveDefaultValues, stream);
-    return std::move(stream).str();
+    return SaveToString(component, saveChildren, saveDefaultValues, nullptr);
 }
 
-std::string SaveReportToString(TfrxReport& report) {
+std::string SaveReportToString(TfrxReport& report, std::vector<std::string>* replacements) {
     SavingScope scope(report);
-    return SaveComponentToString(report, true, false);
+    return SaveToString(report, true, false, replacements);
 }
 
-void SaveReportToStream(TfrxReport& report, std::ostream& stream) {
-    SavingScope scope(report);
-    SaveComponentToStream(report, true, false, stream);
-}
+void SaveReportToStream(TfrxReport& report, std::ostream& stream) { stream << SaveReportToString(report); }
 
-void SaveReportToFile(TfrxReport& report, const std::filesystem::path& fileName) {
-    WriteFileAtomically(fileName, [&report](std::ostream& stream) { SaveReportToStream(report, stream); });
+void SaveReportToFile(TfrxReport& report, const std::filesystem::path& fileName,
+                      std::vector<std::string>* replacements) {
+    WriteFileAtomically(fileName, SaveReportToString(report, replacements));
 }
 
 }  // namespace frx

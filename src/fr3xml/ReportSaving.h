@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace frx {
 
@@ -12,10 +13,12 @@ class TfrxReport;
 // The whole document of a component (and its descendants when asked).
 std::string SaveComponentToString(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues);
 // The ".fr3" document of a report, as the bytes of the file.
-std::string SaveReportToString(TfrxReport& report);
+// `replacements`, when given, receives one line per value in which a character
+// XML forbids was written as a space.
+std::string SaveReportToString(TfrxReport& report, std::vector<std::string>* replacements = nullptr);
 void SaveReportToStream(TfrxReport& report, std::ostream& stream);
-// Streams the document to a temporary file beside the target and replaces the
-// target only once the file is complete and flushed to disk.
-void SaveReportToFile(TfrxReport& report, const std::filesystem::path& fileName);
+// Builds the document in memory and replaces the file only once it is complete.
+void SaveReportToFile(TfrxReport& report, const std::filesystem::path& fileName,
+                      std::vector<std::string>* replacements = nullptr);
 
 }  // namespace frx

@@ -1,34 +1,20 @@
 #include "fr3xml/Serializer.h"
 
-#include <charconv>
-
 #include "fr3model/Filer.h"
 #include "fr3model/FloatText.h"
 #include "fr3model/Report.h"
 #include "fr3xml/XmlEscape.h"
-#include "fr3xml/XmlWriter.h"
 
 namespace frx {
 
 namespace {
 
-// ` prefixname="`: the value follows, then the closing quote.
-void OpenAttr(std::string& out, std::string_view prefix, std::string_view name) {
+void AppendAttr(std::string& out, std::string_view prefix, std::string_view name, std::string_view value) {
     out += ' ';
     out += prefix;
     out += name;
     out += "=\"";
-}
-
-void AppendAttr(std::string& out, std::string_view prefix, std::string_view name, std::string_view value) {
-    OpenAttr(out, prefix, name);
     out += value;
-    out += '"';
-}
-
-void AppendEscapedAttr(std::string& out, std::string_view prefix, std::string_view name, std::string_view value) {
-    OpenAttr(out, prefix, name);
-    AppendEscapedXML(out, value);
     out += '"';
 }
 
@@ -97,38 +83,28 @@ void TfrxXMLSerializer::AppendProperty(const TfrxPersistent& obj, const PropInfo
         case PropKind::Enum: {
             const std::int64_t v = prop.Get(obj).AsInt();
             if (!SerializeDefaultValues && prop.Default && *prop.Default == v) return;
-            OpenAttr(out, prefix, prop.Name);
-            if (prop.Kind == PropKind::Enum && v >= 0 && static_cast<std::size_t>(v) < prop.Enum->Names.size()) {
-                out += prop.Enum->Names[v];
-            } else {
-                char digits[24];
-                out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
-            }
-            out += '"';
+            const bool named = prop.Kind == PropKind::Enum && v >= 0 &&
+                               static_cast<std::size_t>(v) < prop.Enum->Names.size();
+            AppendAttr(out, prefix, prop.Name, named ? std::string(prop.Enum->Names[v]) : std::to_string(v));
             return;
         }
         case PropKind::Float:
-            OpenAttr(out, prefix, prop.Name);
-            AppendFloatText(out, prop.Get(obj).AsFloat());
-            out += '"';
+            AppendAttr(out, prefix, prop.Name, FloatToText(prop.Get(obj).AsFloat()));
             return;
         case PropKind::String: {
             const PropValue v = prop.Get(obj);
-            if (!v.AsString().empty()) AppendEscapedAttr(out, prefix, prop.Name, v.AsString());
+            if (!v.AsString().empty()) AppendAttr(out, prefix, prop.Name, Escaped(prefix, prop.Name, v.AsString()));
             return;
         }
         case PropKind::Variant: {
             const std::string text = prop.Get(obj).AsVariant().ToText();
-            if (!text.empty()) AppendEscapedAttr(out, prefix, prop.Name, text);
+            if (!text.empty()) AppendAttr(out, prefix, prop.Name, Escaped(prefix, prop.Name, text));
             return;
         }
         case PropKind::StringList: {
-            out += ' ';
-            out += prefix;
-            out += prop.Name;
-            out += ".Text=\"";
-            AppendEscapedXML(out, JoinedText(*prop.Get(obj).AsStrings()));
-            out += '"';
+            std::string name(prop.Name);
+            name += ".Text";
+            AppendAttr(out, prefix, name, Escaped(prefix, name, JoinedText(*prop.Get(obj).AsStrings())));
             return;
         }
         case PropKind::Class: {
@@ -142,7 +118,7 @@ void TfrxXMLSerializer::AppendProperty(const TfrxPersistent& obj, const PropInfo
             std::string nestedPrefix(prefix);
             nestedPrefix += prop.Name;
             nestedPrefix += '.';
-            AppendObject(*value, nestedPrefix, out);
+            out += ObjToXML(*value, nestedPrefix);
             return;
         }
         case PropKind::Method:
@@ -157,67 +133,51 @@ void TfrxXMLSerializer::AppendPropData(const TfrxPersistent& obj, std::string_vi
     AppendAttr(out, prefix, "PropData", frxStreamToHex(filer.Bytes()));
 }
 
-std::string TfrxXMLSerializer::ObjToXML(const TfrxPersistent& obj, std::string_view prefix) const {
-    std::string out;
-    AppendObject(obj, prefix, out);
-    return out;
+std::string TfrxXMLSerializer::Escaped(std::string_view prefix, std::string_view name, std::string_view value) const {
+    if (Replacements && HasCharacterXmlForbids(value)) {
+        std::string where = FWriting ? FWriting->Name() : std::string();
+        if (!where.empty()) where += '.';
+        where.append(prefix).append(name);
+        Replacements->push_back(where + ": a character XML does not allow was written as a space");
+    }
+    return frxEscapeXML(value);
 }
 
-void TfrxXMLSerializer::AppendObject(const TfrxPersistent& obj, std::string_view prefix, std::string& out) const {
+std::string TfrxXMLSerializer::ObjToXML(const TfrxPersistent& obj, std::string_view prefix) const {
     WritingScope writing(obj);
+    std::string out;
     for (const PropInfo* prop : obj.GetClassInfo().Props())
         if (prop->Stored.Holds(obj)) AppendProperty(obj, *prop, prefix, out);
 
     const auto* component = frxCast<TfrxComponent>(&obj);
     if (component) {
         if (const TStringList* text = component->TextAttribute())
-            AppendEscapedAttr(out, prefix, "Text", JoinedText(*text));
+            AppendAttr(out, prefix, "Text", Escaped(prefix, "Text", JoinedText(*text)));
     }
     const bool nestedElements =
         component && HandleNestedProperties && (component->ComponentStyle() & csHandlesNestedProperties);
     if (!nestedElements) AppendPropData(obj, prefix, out);
-}
-
-void TfrxXMLSerializer::FillElement(const TfrxComponent& c, bool isRoot, TfrxXMLItem& item) const {
-    item.Name = std::string(c.ClassName());
-    if (!isRoot) {
-        item.Text = "Name=\"";
-        item.Text += c.Name();
-        item.Text += '"';
-    }
-    AppendObject(c, {}, item.Text);
-    if (HandleNestedProperties && (c.ComponentStyle() & csHandlesNestedProperties)) c.WriteNestedProperties(item);
+    return out;
 }
 
 void TfrxXMLSerializer::WriteComponent(const TfrxComponent& c, bool isRoot, bool saveChildren,
                                        TfrxXMLItem& item) const {
-    FillElement(c, isRoot, item);
+    item.Name = std::string(c.ClassName());
+    FWriting = &c;
+    if (isRoot) {
+        item.Text = ObjToXML(c);
+    } else {
+        item.Text = "Name=\"" + c.Name() + "\"";
+        item.Text += ObjToXML(c);
+    }
+    if (HandleNestedProperties && (c.ComponentStyle() & csHandlesNestedProperties)) c.WriteNestedProperties(item);
     if (!saveChildren) return;
     for (const TfrxComponent* child : c.Objects()) WriteComponent(*child, false, true, item.Add());
-}
-
-void TfrxXMLSerializer::WriteComponent(const TfrxComponent& c, bool isRoot, bool saveChildren,
-                                       TfrxXMLWriter& writer, int level) const {
-    // Only this element is held: its children are written as they come.
-    TfrxXMLItem item;
-    FillElement(c, isRoot, item);
-    if (!saveChildren || c.Objects().empty()) {
-        writer.WriteItem(item, level);
-        return;
-    }
-    writer.OpenItem(item, level);
-    for (const TfrxComponent* child : c.Objects()) WriteComponent(*child, false, true, writer, level + 1);
-    writer.CloseItem(item.Name, level);
 }
 
 void TfrxXMLSerializer::WriteRootComponent(const TfrxComponent& root, bool saveChildren, TfrxXMLItem& item) {
     if (!FOwner) FOwner = &root;
     WriteComponent(root, true, saveChildren, item);
-}
-
-void TfrxXMLSerializer::WriteRootComponent(const TfrxComponent& root, bool saveChildren, TfrxXMLWriter& writer) {
-    if (!FOwner) FOwner = &root;
-    WriteComponent(root, true, saveChildren, writer, 0);
 }
 
 std::string WriteComponentStr(const TfrxComponent& c) {

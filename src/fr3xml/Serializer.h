@@ -2,14 +2,13 @@
 // Turns components into XML elements by walking their published-property tables.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fr3model/Collection.h"
 #include "fr3model/Component.h"
 #include "fr3xml/XmlItem.h"
 
 namespace frx {
-
-class TfrxXMLWriter;
 
 class TfrxXMLSerializer {
 public:
@@ -20,27 +19,24 @@ public:
     bool SerializeDefaultValues = false;
     // Components marked csHandlesNestedProperties write nested elements instead of PropData.
     bool HandleNestedProperties = true;
+    // Receives one line per value in which a character XML forbids was written as a space.
+    std::vector<std::string>* Replacements = nullptr;
 
     // The attribute string of one object; each name prefixed with `prefix`.
     std::string ObjToXML(const TfrxPersistent& obj, std::string_view prefix = {}) const;
-    // The same, appended to `out`.
-    void AppendObject(const TfrxPersistent& obj, std::string_view prefix, std::string& out) const;
     // Fills `item` from `root` and, when asked, all its descendants.
     void WriteRootComponent(const TfrxComponent& root, bool saveChildren, TfrxXMLItem& item);
-    // Writes the same elements one after the other, holding no tree of them.
-    void WriteRootComponent(const TfrxComponent& root, bool saveChildren, TfrxXMLWriter& writer);
 
 private:
-    // The element of `c` alone: its name, attributes and nested elements.
-    void FillElement(const TfrxComponent& c, bool isRoot, TfrxXMLItem& item) const;
     void WriteComponent(const TfrxComponent& c, bool isRoot, bool saveChildren, TfrxXMLItem& item) const;
-    void WriteComponent(const TfrxComponent& c, bool isRoot, bool saveChildren, TfrxXMLWriter& writer,
-                        int level) const;
     void AppendProperty(const TfrxPersistent& obj, const PropInfo& prop, std::string_view prefix,
                         std::string& out) const;
     void AppendPropData(const TfrxPersistent& obj, std::string_view prefix, std::string& out) const;
+    // The escaped value of a property; a forbidden character is noted.
+    std::string Escaped(std::string_view prefix, std::string_view name, std::string_view value) const;
 
     const TfrxComponent* FOwner;
+    mutable const TfrxComponent* FWriting = nullptr;  // the component whose attributes are built
 };
 
 // The text by which a reference to `c` is written, relative to `root`.

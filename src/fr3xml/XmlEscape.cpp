@@ -11,8 +11,6 @@ namespace frx {
 
 namespace {
 
-constexpr std::size_t kLongFormLength = 32;  // UTF-16 units from which U+0000 becomes a space
-
 std::string_view Reference(char c) {
     switch (c) {
         case '\r': return "&#13;";
@@ -25,13 +23,27 @@ std::string_view Reference(char c) {
     }
 }
 
+// Bytes that start something to replace: markup, line breaks, control
+// characters, and the lead byte of U+FFFE and U+FFFF.
 constexpr auto kSpecial = [] {
     std::array<bool, 256> table{};
-    for (unsigned char c : {'\0', '\r', '\n', '"', '&', '<', '>'}) table[c] = true;
+    for (int c = 0; c < 0x20; ++c) table[c] = c != '\t';
+    for (unsigned char c : {'"', '&', '<', '>', '\xEF'}) table[c] = true;
     return table;
 }();
 
 bool IsSpecial(char c) { return kSpecial[static_cast<unsigned char>(c)]; }
+
+// U+FFFE and U+FFFF in UTF-8.
+bool IsNonCharacterAt(std::string_view s, std::size_t pos) {
+    return s.substr(pos, 2) == "\xEF\xBF" && pos + 2 < s.size() &&
+           (s[pos + 2] == '\xBE' || s[pos + 2] == '\xBF');
+}
+
+bool IsForbiddenAt(std::string_view s, std::size_t pos) {
+    const unsigned char c = static_cast<unsigned char>(s[pos]);
+    return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || (c == 0xEF && IsNonCharacterAt(s, pos));
+}
 
 // A "&#<decimal>;" reference at the start of s: its code and length.
 struct NumericReference {
@@ -68,23 +80,26 @@ std::optional<NumericReference> ParseCharacterReference(std::string_view s) {
 
 }  // namespace
 
-void AppendEscapedXML(std::string& out, std::string_view value) {
+std::string frxEscapeXML(std::string_view value) {
     std::size_t pos = 0;
     while (pos < value.size() && !IsSpecial(value[pos])) ++pos;
-    if (pos == value.size()) {
-        out.append(value);
-        return;
-    }
-    std::optional<bool> longForm;  // only U+0000 needs the length, so it is measured lazily
+    if (pos == value.size()) return std::string(value);
+
+    std::string out;
+    out.reserve(value.size() + value.size() / 4 + 16);
     std::size_t copied = 0;
     for (; pos < value.size(); ++pos) {
         const char c = value[pos];
         if (!IsSpecial(c)) continue;
+        if (c == '\xEF' && !IsNonCharacterAt(value, pos)) continue;
         out.append(value.data() + copied, pos - copied);
         copied = pos + 1;
-        if (c == '\0') {
-            if (!longForm) longForm = Utf16Length(value) >= kLongFormLength;
-            out += *longForm ? " " : "&#0;";
+        if (IsForbiddenAt(value, pos)) {
+            out += ' ';
+            if (c == '\xEF') {
+                pos += 2;
+                copied = pos + 1;
+            }
         } else if (c == '&' && value.substr(pos + 1, 5) == "quot;") {
             out += "&#34;";
             pos += 5;
@@ -94,12 +109,13 @@ void AppendEscapedXML(std::string& out, std::string_view value) {
         }
     }
     out.append(value.data() + copied, value.size() - copied);
+    return out;
 }
 
-std::string frxEscapeXML(std::string_view value) {
-    std::string out;
-    AppendEscapedXML(out, value);
-    return out;
+bool HasCharacterXmlForbids(std::string_view value) {
+    for (std::size_t pos = 0; pos < value.size(); ++pos)
+        if (IsForbiddenAt(value, pos)) return true;
+    return false;
 }
 
 std::string frxUnescapeXML(std::string_view text) {

@@ -6,13 +6,14 @@
 namespace frx {
 
 // CR, LF, '"', '<', '>' and '&' become "&#13;" "&#10;" "&#34;" "&#60;" "&#62;" "&#38;",
-// and "&quot;" becomes "&#34;". U+0000 becomes "&#0;" in a value shorter than 32
-// UTF-16 units and a space in a longer one. Everything else, non-ASCII included,
-// is copied unchanged. A lone '&' is escaped at every length: left bare, a value
+// and "&quot;" becomes "&#34;". Characters XML 1.0 does not allow (U+0000 to
+// U+001F but TAB, CR and LF; U+FFFE, U+FFFF) become a space, so that every
+// document reads back. Everything else, non-ASCII included, is copied unchanged. A lone '&' is escaped at every length: left bare, a value
 // such as "a &amp; b" would read back as "a & b".
 std::string frxEscapeXML(std::string_view value);
-// The same, appended to `out`.
-void AppendEscapedXML(std::string& out, std::string_view value);
+
+// Whether frxEscapeXML writes a space for some character of `value`.
+bool HasCharacterXmlForbids(std::string_view value);
 
 // "&#<decimal>;" becomes that character (a pair of surrogate references one
 // character), "&quot;" "&amp;" "&lt;" "&gt;" their characters; any other '&' stays.

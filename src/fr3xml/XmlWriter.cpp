@@ -20,24 +20,23 @@ void TfrxXMLWriter::WriteRootItem(const TfrxXMLItem& root) {
     Flush();
 }
 
-void TfrxXMLWriter::StartTag(const TfrxXMLItem& item) {
+void TfrxXMLWriter::WriteItem(const TfrxXMLItem& item, int level) {
+    Indent(level);
     FBuffer += '<';
     FBuffer += item.Name;
     if (!item.Text.empty()) {
         if (item.Text.front() != ' ') FBuffer += ' ';
         FBuffer += item.Text;
     }
-}
-
-void TfrxXMLWriter::WriteItem(const TfrxXMLItem& item, int level) {
     if (item.Count() > 0) {
-        OpenItem(item, level);
-        CloseItem(item.Name, level);
-        return;
-    }
-    Indent(level);
-    StartTag(item);
-    if (!item.Value.empty()) {
+        FBuffer += '>';
+        EndLine();
+        for (int i = 0; i < item.Count(); ++i) WriteItem(item.Items(i), level + 1);
+        Indent(level);
+        FBuffer += "</";
+        FBuffer += item.Name;
+        FBuffer += '>';
+    } else if (!item.Value.empty()) {
         FBuffer += '>';
         FBuffer += item.Value;
         FBuffer += "</";
@@ -46,22 +45,6 @@ void TfrxXMLWriter::WriteItem(const TfrxXMLItem& item, int level) {
     } else {
         FBuffer += "/>";
     }
-    EndLine();
-}
-
-void TfrxXMLWriter::OpenItem(const TfrxXMLItem& item, int level) {
-    Indent(level);
-    StartTag(item);
-    FBuffer += '>';
-    EndLine();
-    for (int i = 0; i < item.Count(); ++i) WriteItem(item.Items(i), level + 1);
-}
-
-void TfrxXMLWriter::CloseItem(std::string_view name, int level) {
-    Indent(level);
-    FBuffer += "</";
-    FBuffer += name;
-    FBuffer += '>';
     EndLine();
 }
 

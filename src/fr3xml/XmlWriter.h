@@ -21,20 +21,11 @@ public:
     // Throws std::ios_base::failure when the stream refuses the bytes.
     void WriteRootItem(const TfrxXMLItem& root);
 
-    // Pieces of a document written element by element, so that no tree of the
-    // whole document is needed; Flush writes what is still buffered.
-    // An element with its descendants, `level` deep.
-    void WriteItem(const TfrxXMLItem& item, int level);
-    // The start tag of an element whose later children are written separately,
-    // followed by the item's own children.
-    void OpenItem(const TfrxXMLItem& item, int level);
-    void CloseItem(std::string_view name, int level);
-    void Flush();
-
 private:
-    void StartTag(const TfrxXMLItem& item);
+    void WriteItem(const TfrxXMLItem& item, int level);
     void Indent(int level);
     void EndLine();
+    void Flush();
 
     std::ostream& FStream;
     std::string FBuffer;

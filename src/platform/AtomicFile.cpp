@@ -1,12 +1,8 @@
 #include "platform/AtomicFile.h"
 
-#include <cstring>
 #include <optional>
-#include <ostream>
 #include <random>
-#include <streambuf>
 #include <string>
-#include <vector>
 
 #include "platform/NewFile.h"
 #include "platform/Utf8Path.h"
@@ -73,78 +69,18 @@ TempFile CreateTempBeside(const std::filesystem::path& target) {
     throw FileError("no free temporary file name beside it");
 }
 
-// Collects the bytes in large blocks for the file. A failed write throws its
-// FileError, which the stream passes on (its badbit raises exceptions).
-class FileBuffer : public std::streambuf {
-public:
-    explicit FileBuffer(NewFile& file) : file_(file), buffer_(kBufferSize) { Reset(); }
-    FileBuffer(const FileBuffer&) = delete;
-    FileBuffer& operator=(const FileBuffer&) = delete;
-
-protected:
-    int_type overflow(int_type c) override {
-        Drain();
-        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        *pptr() = traits_type::to_char_type(c);
-        pbump(1);
-        return c;
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override {
-        const auto size = static_cast<std::size_t>(n);
-        if (n > epptr() - pptr()) {
-            Drain();
-            if (size >= buffer_.size()) {  // a block larger than the buffer goes straight to the file
-                file_.Write(std::string_view(s, size));
-                return n;
-            }
-        }
-        std::memcpy(pptr(), s, size);
-        pbump(static_cast<int>(n));
-        return n;
-    }
-    int sync() override {
-        Drain();
-        return 0;
-    }
-
-private:
-    static constexpr std::size_t kBufferSize = std::size_t{1} << 16;
-
-    void Reset() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
-    void Drain() {
-        const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-        Reset();
-        file_.Write(pending);
-    }
-
-    NewFile& file_;
-    std::vector<char> buffer_;
-};
-
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& target, const std::function<void(std::ostream&)>& write) {
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     try {
         TempFile temp = CreateTempBeside(target);
-        {
-            FileBuffer buffer(temp.File());
-            std::ostream stream(&buffer);
-            stream.exceptions(std::ios::badbit);
-            write(stream);
-            stream.flush();
-        }
+        temp.File().Write(bytes);
         temp.File().Commit();
         RenameOver(temp.Path(), target);
         temp.Release();
     } catch (const FileError& e) {
         throw std::runtime_error("Cannot create file \"" + PathToUtf8(target) + "\". " + e.what());
     }
-}
-
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-    WriteFileAtomically(target, [bytes](std::ostream& stream) {
-        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    });
 }
 
 }  // namespace frx

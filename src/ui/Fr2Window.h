@@ -9,7 +9,6 @@
 #include "ui/render/Fr2Template.h"
 
 class QComboBox;
-class QLabel;
 class QTabWidget;
 class QTableWidget;
 

@@ -3,7 +3,6 @@
 // selected object's properties (editable, with undo), moving and resizing
 // with the mouse, the script, variables and data sets, the warnings from
 // loading, and saving as ".fr3".
-#include <QPointer>
 #include <memory>
 #include <vector>
 

@@ -15,7 +15,6 @@ constexpr int kBorder = 12;  // grey space around the page
 
 PageCanvas::PageCanvas(std::function<QSizeF()> pageSize, Draw draw, QWidget* parent)
     : QWidget(parent), FPageSize(std::move(pageSize)), FDraw(std::move(draw)) {
-    setMouseTracking(false);
     resize(sizeHint());
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/CliProcess.h"
+#include "support/Fr2Records.h"
 #include "support/TempFolder.h"
 
 namespace frx {
@@ -26,10 +27,14 @@ using test::ReadFileBytes;
 using test::RunCli;
 using test::TempFolder;
 
-// Version 25, no default printer, single pass, printer name "\x01": a report without pages.
-const std::string kValidFr2("\x19\x00\x00\x00\x00\x01\x00\x01\x00", 9);
-// The same header followed by record type 100, which no reader knows.
-const std::string kBrokenFr2("\x19\x00\x00\x00\x00\x01\x00\x01\x00\x64", 10);
+std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// A version-25 report with one empty page.
+const std::string kValidFr2 = Text(test::ReportStream(25).Data());
+// The same followed by record type 100, which no reader knows.
+const std::string kBrokenFr2 = kValidFr2 + "\x64";
+const std::string kBrokenReason =
+    "Error in frf file: record 2 (type 100) at offset " + std::to_string(kValidFr2.size()) + " has an unknown type";
 
 std::string Ok(const fs::path& source, const fs::path& target) {
     return "ok      " + CliSpelling(source) + " -> " + CliSpelling(target) + "\n";
@@ -111,7 +116,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CliUsageTest,
                                          UsageCase{{"convert"}, 2, false},
                                          UsageCase{{"convert", "x.frf", "--force"}, 2, false},
                                          UsageCase{{"convert", "x.frf", "--codepage", "abc"}, 2, false},
-                                         UsageCase{{"convert", "x.frf", "--codepage", "4242"}, 2, false}));
+                                         UsageCase{{"convert", "x.frf", "--codepage", "4242"}, 2, false},
+                                         UsageCase{{"convert", "x.frf", "-j", "0"}, 2, false},
+                                         UsageCase{{"convert", "x.frf", "-j", "two"}, 2, false},
+                                         UsageCase{{"convert", "x.frf", "-j"}, 2, false},
+                                         UsageCase{{"convert", "x.frf", "-j", "2", "-j", "3"}, 2, false},
+                                         UsageCase{{"dump", "x.frf", "-r"}, 2, false}));
 
 TEST(CliTest, VersionNamesTheProgram) {
     const CliResult result = RunCli({"--version"});
@@ -132,8 +142,8 @@ TEST(CliTest, BadFilesFailAloneAndKeepWhatWasThere) {
 
     EXPECT_EQ(result.exitCode, 1);
     // Folder entries sort by byte value, so "c.FRF" comes after the lower-case "b".
-    EXPECT_EQ(result.out, Ok(dir / "a.frf", dir / "a.fr3") + Failed(dir / "b.frf", "Error in frf file") +
-                              Ok(dir / "c.FRF", dir / "c.fr3") + Failed(dir / "d.frf", "Error in frf file") +
+    EXPECT_EQ(result.out, Ok(dir / "a.frf", dir / "a.fr3") + Failed(dir / "b.frf", kBrokenReason) +
+                              Ok(dir / "c.FRF", dir / "c.fr3") + Failed(dir / "d.frf", kBrokenReason) +
                               Failed(dir / "missing.frf", "no such file or folder") + "2 converted, 3 failed\n");
     EXPECT_TRUE(IsReport(dir / "a.fr3"));
     EXPECT_TRUE(IsReport(dir / "c.fr3"));
@@ -151,7 +161,7 @@ TEST(CliTest, ManyFilesReportInTheOrderGiven) {
         const fs::path source = temp.Write(std::string(1, static_cast<char>('a' + i)) + ".frf",
                                            i % 3 == 0 ? kBrokenFr2 : kValidFr2);
         args.push_back(source.string());
-        expected += i % 3 == 0 ? Failed(source, "Error in frf file")
+        expected += i % 3 == 0 ? Failed(source, kBrokenReason)
                                : Ok(source, fs::path(source).replace_extension(".fr3"));
     }
 

@@ -87,7 +87,7 @@ TEST(CliConvert, RecoveredErrorsAreWarningsUnderAConvertedFile) {
     const auto result = RunCli({"convert", source.string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::string expectedStart = "ok      " + test::CliSpelling(source) + " -> " + test::CliSpelling(temp.Path() / "a.fr3") +
-                                      "\n  warning: record at offset ";
+                                      "\n  warning: record 2 at offset ";
     EXPECT_EQ(result.out.rfind(expectedStart, 0), 0u) << result.out;
     EXPECT_NE(result.out.find("1 converted, 0 failed\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(temp.Path() / "a.fr3"));

@@ -8,6 +8,7 @@
 
 #include "converter/Convert.h"
 #include "converter/ConvertLog.h"
+#include "converter/RecordReaders.h"
 #include "converter/ReportRecords.h"
 #include "fr3model/Memo.h"
 #include "fr3model/Page.h"
@@ -90,8 +91,11 @@ std::string ConvertError(const Fr2Builder& b) {
     return "no error";
 }
 
-TEST(Conversion, HeaderOnlyStreamGivesEmptyReportWithExactBytes) {
-    Converted c = Convert(Header(25));
+// A header without pages fails (see StreamEndTest); salvaging gives the empty report.
+TEST(Conversion, SalvagedHeaderOnlyStreamGivesEmptyReportWithExactBytes) {
+    ConvertOptions salvage;
+    salvage.Salvage = true;
+    Converted c = Convert(Header(25), salvage);
     EXPECT_EQ(c.Report->PagesCount(), 0u);
     EXPECT_EQ(c.Report->ScriptText.Lines, (std::vector<std::string>{"begin", "", "end."}));
     EXPECT_EQ(SaveReportToString(*c.Report),
@@ -112,25 +116,31 @@ TEST(Conversion, PrinterNameAndDoublePass) {
     };
     for (const Case& k : {Case{25, 0, "\x01", "Default"}, Case{25, 1, "HP", "Default"}, Case{25, 0, "HP", "HP"},
                           Case{22, 0, "HP LaserJet", "HP LaserJet"}}) {
-        Converted c = Convert(Header(k.Version, k.PrintToDefault, k.Name));
+        Fr2Builder b = Header(k.Version, k.PrintToDefault, k.Name);
+        AddPage(b, {});
+        Converted c = Convert(b);
         EXPECT_EQ(c.Report->PrintOptions.Printer, k.Expected) << k.Name;
     }
     Fr2Builder b(25);
     b.Byte(25).Word(0).Word(1).FRString("x");
+    AddPage(b, {});
     Converted c = Convert(b);
     EXPECT_TRUE(c.Report->EngineOptions.DoublePass);
 }
 
 TEST(Conversion, EndMarkerIgnoresEverythingAfterIt) {
     Fr2Builder b = Header(25);
+    AddPage(b, {});
     b.Byte(253).Byte(252);  // a report-information record that is never read
-    EXPECT_EQ(Convert(b).Report->PagesCount(), 0u);
+    EXPECT_EQ(Convert(b).Report->PagesCount(), 1u);
 }
 
 TEST(Conversion, InvalidRecordTypeEndsConversion) {
     Fr2Builder b = Header(25);
+    const std::size_t at = b.Size();
     b.Byte(100);
-    EXPECT_EQ(ConvertError(b), "Error in frf file");
+    EXPECT_EQ(ConvertError(b),
+              "Error in frf file: record 1 (type 100) at offset " + std::to_string(at) + " has an unknown type");
 }
 
 TEST(Conversion, RecordsWithoutReaderAreSkippedByNextRecordPosition) {
@@ -162,8 +172,11 @@ TEST(Conversion, NextRecordPositionMustMoveForward) {
         AddPage(b, {});
         const std::size_t start = b.Size();
         b.Byte(7).Byte(k.Page);  // no reader either way
-        b.Int(k.Next == kRecordStart ? static_cast<std::int32_t>(start) : k.Next);
-        EXPECT_EQ(ConvertError(b), "Error in frf file") << "page " << int{k.Page} << ", next " << k.Next;
+        const std::int32_t next = k.Next == kRecordStart ? static_cast<std::int32_t>(start) : k.Next;
+        b.Int(next);
+        EXPECT_EQ(ConvertError(b), "Error in frf file: record 2 (type 7) at offset " + std::to_string(start) +
+                                       " gives the next record's position as " + std::to_string(next))
+            << "page " << int{k.Page} << ", next " << k.Next;
     }
 }
 
@@ -173,9 +186,14 @@ TEST(Conversion, ClearsTheReportBeforeReading) {
     c.Report->ScriptText.Lines = {"old script"};
     c.Report->Variables.SetVariable("Stale", TVariant("1"));
     c.Report->ReportOptions.Name = "Old";
-    const auto data = Header(25).Data();
+    Fr2Builder b = Header(25);
+    PageRecord fresh;
+    fresh.Name = "Fresh";
+    AddPage(b, fresh);
+    const auto data = b.Data();
     ConvertFR2Report(*c.Report, data, {});
-    EXPECT_EQ(c.Report->PagesCount(), 0u);
+    ASSERT_EQ(c.Report->PagesCount(), 1u);
+    EXPECT_EQ(c.Report->Pages(0)->Name(), "Fresh");
     EXPECT_EQ(c.Report->ScriptText.Lines, (std::vector<std::string>{"begin", "", "end."}));
     EXPECT_EQ(c.Report->Variables.Count(), 0u);
     EXPECT_EQ(c.Report->ReportOptions.Name, "");
@@ -194,7 +212,8 @@ TEST(Conversion, TruncatedReportRecordsEndTheConversion) {
         Fr2Builder b = Header(25);
         k.Write(b);
         const std::string error = ConvertError(b);
-        EXPECT_NE(error.find("ends early"), std::string::npos) << k.Name << ": " << error;
+        EXPECT_EQ(error.rfind("cut short at offset " + std::to_string(b.Size()) + " inside record 1 (type ", 0), 0u)
+            << k.Name << ": " << error;
     }
 }
 
@@ -275,38 +294,41 @@ TEST(RecordLoop, OldStreamGoesOnRightAfterTheFailedPart) {
         Fr2Builder damaged = Header(version);
         AddPage(damaged, {});
         damaged.Byte(4).Byte(9).Byte(100);
-        EXPECT_EQ(ConvertError(damaged), "Error in frf file");
+        EXPECT_EQ(ConvertError(damaged).rfind("Error in frf file: record 3 (type 100)", 0), 0u);
     }
 }
 
 TEST(Conversion, TruncatedHeaderEndsWithClearMessage) {
     Fr2Builder b(25);
     b.Byte(25).Word(0);
-    const std::string error = ConvertError(b);
-    EXPECT_NE(error.find("ends early"), std::string::npos) << error;
-    EXPECT_NE(ConvertError(Fr2Builder(25)).find("ends early"), std::string::npos);
+    EXPECT_EQ(ConvertError(b), "cut short at offset 3 inside the stream header");
+    EXPECT_EQ(ConvertError(Fr2Builder(25)), "cut short at offset 0 inside the stream header");
 }
 
 // The rest of a record cut short cannot be told from records: the loop ends
-// there, and the conversion keeps what was read before.
+// there. The conversion fails; salvaging keeps what was read before.
 TEST(Conversion, StreamEndingInsideAnObjectRecordEndsTheLoop) {
     const struct {
         int Version;
+        int Type;
         std::function<void(Fr2Builder&)> Write;
     } cases[] = {
-        {24, [](Fr2Builder& b) { b.Byte(10).FRString("TfrSomething"); }},
-        {25, [](Fr2Builder& b) { b.Byte(0).Byte(0).Int(400).Word(10).Bytes("abc"); }},
-        {23, [](Fr2Builder& b) { b.Byte(0).Byte(0).Word(10).Bytes("abc"); }},  // in the memo's name
-        {22, [](Fr2Builder& b) { b.Byte(4).Byte(0).Bytes("Li"); }},  // no terminator
+        {24, 10, [](Fr2Builder& b) { b.Byte(10).FRString("TfrSomething"); }},
+        {25, 0, [](Fr2Builder& b) { b.Byte(0).Byte(0).Int(400).Word(10).Bytes("abc"); }},
+        {23, 0, [](Fr2Builder& b) { b.Byte(0).Byte(0).Word(10).Bytes("abc"); }},  // in the memo's name
+        {22, 4, [](Fr2Builder& b) { b.Byte(4).Byte(0).Bytes("Li"); }},  // no terminator
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.Version);
         Fr2Builder b = Header(k.Version);
         AddPage(b, {});
         k.Write(b);
+        EXPECT_EQ(ConvertError(b), "cut short at offset " + std::to_string(b.Size()) + " inside record 2 (type " +
+                                       std::to_string(k.Type) + ")");
         ConvertLogList log;
         ConvertOptions options;
         options.Log = &log;
+        options.Salvage = true;
         Converted c;
         const auto data = b.Data();
         ASSERT_NO_THROW(ConvertFR2Report(*c.Report, data, options));
@@ -620,6 +642,7 @@ TEST(Pages, Version23PageGetsNoHandler) {
 
 TEST(ReportInfo, FillsReportOptionsAndEndsTheLoop) {
     Fr2Builder b = Header(25);
+    AddPage(b, {});
     auto text = [&b](std::string_view s) { b.Word(static_cast<std::uint16_t>(s.size())).Bytes(s); };
     b.Byte(252);
     text("line one\r\nline two");
@@ -688,7 +711,7 @@ TfrxReportOptions ReadInfoOver(const ReportInfoRecord& r, RecordLogEntry& entry)
     std::vector<std::uint8_t> bytes = b.Data();
     bytes.erase(bytes.begin());  // the type byte is read by the record loop
     test::ConvertStateFixture f(std::move(bytes), 25);
-    f.state.Entry = &entry;
+    f.state.SetEntry(&entry);
     TfrxReportOptions& o = f.report.ReportOptions;
     o.Description.SetText("kept");
     o.Name = o.Author = o.VersionMajor = o.VersionMinor = o.VersionRelease = o.VersionBuild = "kept";

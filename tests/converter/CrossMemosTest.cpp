@@ -17,7 +17,7 @@ constexpr int kLR = ftLeft | ftRight;
 
 class CrossMemosTest : public ::testing::Test {
 protected:
-    CrossMemosTest() { f.state.Entry = &notes; }
+    CrossMemosTest() { f.state.SetEntry(&notes); }
 
     TfrxDBCrossView& NewCross(const std::string& name, int rows = 1, int columns = 1, int cells = 1) {
         auto* cross = new TfrxDBCrossView(f.page);

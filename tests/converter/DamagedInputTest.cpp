@@ -148,6 +148,8 @@ void ExpectConvertsOrFails(const Mutant& m, int codePage) {
     options.Log = &log;
     options.Globals = &app;
     options.Clock = [] { return 45000.0; };
+    // Salvaging reads on where a strict conversion stops at the damage.
+    options.Salvage = true;
     TfrxReport report;
     try {
         ConvertFR2Report(report, m.Bytes, options);

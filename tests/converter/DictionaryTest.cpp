@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "converter/Convert.h"
-#include "converter/Dictionary.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/Report.h"
 #include "support/ConvertStateFixture.h"
 #include "support/Fr2Builder.h"
+#include "support/Fr2Records.h"
 
 namespace frx {
 namespace {
@@ -28,11 +29,8 @@ std::vector<Var> Variables(const TfrxReport& report) {
     return out;
 }
 
-Fr2Builder Header(int version) {
-    Fr2Builder b(version);
-    b.Byte(static_cast<std::uint8_t>(version)).Word(0).Word(0).FRString("x");
-    return b;
-}
+// A stream header and one page: the dictionary record follows.
+Fr2Builder Header(int version) { return test::ReportStream(version); }
 
 void NewList(Fr2Builder& b, const std::vector<std::pair<std::string, std::string>>& entries) {
     b.Int(static_cast<std::int32_t>(entries.size()));

@@ -127,7 +127,7 @@ TEST(FR2LoadingHook, ConversionErrorsReachTheLoadingCaller) {
         frxLoadThroughFR2Events(*report, badRecord);
         ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Error in frf file");
+        EXPECT_STREQ(e.what(), "Error in frf file: record 1 (type 100) at offset 9 has an unknown type");
     }
 }
 

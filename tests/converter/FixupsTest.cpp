@@ -27,7 +27,7 @@ TEST(Fixups, SetFoundTargetsInOrderAndLeaveTheRestAlone) {
     AddFixup(f.state, *data, "Child", "later");  // the later item wins; names ignore case
     AddFixup(f.state, *header, "Child", "Missing");  // no such component: left as it was
     AddFixup(f.state, *f.page, "Child", "Later");  // pages have no such property: not registered
-    EXPECT_EQ(f.state.Fixups.size(), 3u);
+    EXPECT_EQ(f.state.Fixups().size(), 3u);
 
     // Targets created after the references, as records met later in the stream.
     NewNamed<TfrxChild>(f.page, "Early");
@@ -36,7 +36,7 @@ TEST(Fixups, SetFoundTargetsInOrderAndLeaveTheRestAlone) {
 
     EXPECT_EQ(data->Child(), later);
     EXPECT_EQ(header->Child(), kept);
-    EXPECT_TRUE(f.state.Fixups.empty());
+    EXPECT_TRUE(f.state.Fixups().empty());
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(MemoTextTest, DecodesWithTheFontCharacterSet) {
 TEST(MemoTextTest, SubstitutedFontIsNotedOncePerRecord) {
     test::ConvertStateFixture f;
     RecordLogEntry entry;
-    f.state.Entry = &entry;
+    f.state.SetEntry(&entry);
     auto* memo = new TfrxMemoView(f.page);
     memo->Font().SetName("Arial CE");
     memo->Font().SetCharset(0);
@@ -79,7 +79,7 @@ TEST(MemoTextTest, SubstitutedFontIsNotedOncePerRecord) {
     EXPECT_NE(entry.Notes[0].find("1250"), std::string::npos);
 
     RecordLogEntry plain;
-    f.state.Entry = &plain;
+    f.state.SetEntry(&plain);
     memo->Font().SetName("Arial");
     SetMemoTextFromFR2(f.state, *memo, {"caf\xE9"});
     EXPECT_TRUE(plain.Notes.empty());

@@ -40,7 +40,7 @@ protected:
         table1 = &app.AddTable(form, "Table1", {"Amount", "Photo"});
         sales = &app.AddWrapper("Sales", table1);
         app.AddComponent(form, "Button1");
-        f.state.Entry = &notes;
+        f.state.SetEntry(&notes);
     }
 
     template <class T>

@@ -7,7 +7,7 @@
 
 #include "converter/ConvertState.h"
 #include "converter/PassLog.h"
-#include "converter/SubreportReader.h"
+#include "converter/RecordReaders.h"
 #include "fr3model/LineView.h"
 #include "fr3model/PictureView.h"
 #include "fr3model/Subreport.h"
@@ -343,12 +343,11 @@ TEST_F(PictureLineSubreportTest, SubreportNamesAPageThatHasNoName) {
     Fr2Stream stream(bytes, codePages.Get(options.AnsiCodePage));
     stream.SetVersion(25);
     TfrxConvertState state(report, stream, codePages, options);
-    state.Version = 25;
     auto* main = new TfrxReportPage(&report);
     main->SetName("Page1");
     auto* unnamed = new TfrxReportPage(&report);
     unnamed->LeftMargin = 20;
-    state.Page = main;
+    state.SetPage(main);
 
     ReadSubReportView(state);
 

@@ -90,7 +90,7 @@ TEST(DisplayFormatTest, DecimalSeparatorIsACharacterOfTheAnsiCodePage) {
 TEST(DisplayFormatTest, ZeroSeparatorIsLeftOutAndNoted) {
     test::ConvertStateFixture f;
     RecordLogEntry entry;
-    f.state.Entry = &entry;
+    f.state.SetEntry(&entry);
     f.state.View.Format = NumberFormat(0);
     auto* memo = new TfrxMemoView(f.page);
     ApplyDisplayFormat(f.state, *memo);

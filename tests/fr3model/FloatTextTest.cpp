@@ -126,15 +126,6 @@ TEST(FloatText, DigitsAreThoseOfExactRoundingForValuesOfEveryForm) {
     }
 }
 
-// Appending writes the same text, after what the string already holds.
-TEST(FloatText, AppendingAddsTheSameText) {
-    for (double v : {0.0, -1.5e-7, 37.795275590551178, 1e300, 210.0}) {
-        std::string out = "x=";
-        AppendFloatText(out, v);
-        EXPECT_EQ(out, "x=" + FloatToText(v));
-    }
-}
-
 TEST(FloatText, ReadsWrittenTextCommaSeparatorAndBlanks) {
     const FloatCase cases[] = {
         {12.5, "12.5"},      {12.5, "12,5"},   {3.77953, "  3.77953\t"}, {1e-5, "1E-5"},

@@ -2,14 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "fr3model/Page.h"
 #include "fr3model/Query.h"
 #include "fr3model/Report.h"
 #include "fr3xml/ReportSaving.h"
 #include "fr3xml/Serializer.h"
-#include "fr3xml/XmlDocument.h"
 #include "support/TempFolder.h"
 #include "support/TestComponents.h"
 
@@ -124,30 +122,6 @@ TEST(ReportWriting, VariablesAreANestedElement) {
     ASSERT_EQ(vars.Count(), 2);
     EXPECT_EQ(vars.Items(0).Text, " Name=\" Cat\"");
     EXPECT_EQ(vars.Items(1).Text, " Name=\"Total\" Value=\"[Sum] &#38; &#60;x&#62;\"");
-}
-
-// Writing element by element gives the bytes of the whole tree written at once:
-// nested elements before children, empty and non-empty elements, deep nesting.
-TEST(ReportWriting, StreamedDocumentEqualsTheTreeWritten) {
-    TfrxReport report(nullptr, [] { return kFixedNow; });
-    report.Variables.SetVariable("Total", TVariant("[Sum] & <x>"));
-    auto* page = new TfrxReportPage(&report);
-    page->SetName("Page1");
-    new TfrxReportPage(&report);  // no children: one empty element
-    auto* outer = new test::TfrxProbeView(page);
-    outer->SetName("Outer");
-    auto* inner = new test::TfrxProbeView(outer);
-    inner->SetName("Inner");
-    (new test::TfrxProbeView(inner))->SetName("Innermost");
-    (new test::TfrxProbeView(page))->SetName("Last");
-
-    TfrxXMLDocument tree;
-    tree.AutoIndent = true;
-    TfrxXMLSerializer(&report).WriteRootComponent(report, true, tree.Root());
-    EXPECT_EQ(SaveComponentToString(report, true, false), tree.SaveToString());
-    std::ostringstream stream;
-    SaveReportToStream(report, stream);
-    EXPECT_EQ(stream.str(), tree.SaveToString());
 }
 
 TEST(ReportWriting, KindsFollowTheirRules) {

@@ -37,7 +37,6 @@ TEST(XmlEscape, EscapesSpecialCharacters) {
         {"a & b", "a &#38; b"},          // escaped in short values too
         {"a &amp; b", "a &#38;amp; b"},
         {"&&quot;", "&#38;&#34;"},
-        {"a\0b"s, "a&#0;b"},
         {"\xE4\xB8\xAD\xE6\x96\x87 \xC3\xA9", "\xE4\xB8\xAD\xE6\x96\x87 \xC3\xA9"},
         {kPad31 + "&", kPad31 + "&#38;"},
         {kPad31 + "&quot;", kPad31 + "&#34;"},
@@ -46,18 +45,24 @@ TEST(XmlEscape, EscapesSpecialCharacters) {
     for (const auto& c : cases) EXPECT_EQ(frxEscapeXML(c.value), c.escaped) << c.value;
 }
 
-// U+0000 is a reference below 32 UTF-16 units and a space from 32; the length
-// counts UTF-16 units, not bytes.
-TEST(XmlEscape, NulDependsOnUtf16Length) {
+// XML 1.0 allows no control character but TAB, CR and LF, and neither U+FFFE nor
+// U+FFFF, not even as a reference: each becomes a space, at every length, so the
+// document stays well-formed.
+TEST(XmlEscape, CharactersXmlForbidsBecomeSpaces) {
     const EscapeCase cases[] = {
-        {kPad31.substr(1) + "\0"s, kPad31.substr(1) + "&#0;"},            // 31 units
-        {kPad31 + "\0"s, kPad31 + " "},                                     // 32 units
-        {"\0"s + kPad31 + "\r", " " + kPad31 + "&#13;"},                    // 33 units, NUL first
-        {Repeat("\xE4\xB8\xAD", 30) + "\0"s, Repeat("\xE4\xB8\xAD", 30) + "&#0;"},  // 91 bytes, 31 units
-        {Repeat(kEmoji, 15) + "\0"s, Repeat(kEmoji, 15) + "&#0;"},                  // 31 units
-        {Repeat(kEmoji, 15) + "a\0"s, Repeat(kEmoji, 15) + "a "},                   // 32 units
+        {"a\0b"s, "a b"},
+        {kPad31 + "\0"s, kPad31 + " "},
+        {"\x01", " "},
+        {"a\x08" "b\x0B\x0C\x1F", "a b   "},
+        {"tab\there", "tab\there"},
+        {"\x01\r", " &#13;"},
+        {"x\xEF\xBF\xBEy\xEF\xBF\xBF", "x y "},                  // U+FFFE, U+FFFF
+        {"\xEF\xBC\x88\xEF\xBF\xBD\xEF\xBF", "\xEF\xBC\x88\xEF\xBF\xBD\xEF\xBF"},  // U+FF08, U+FFFD, a cut sequence
+        {Repeat("\xE4\xB8\xAD", 30) + "\x02"s, Repeat("\xE4\xB8\xAD", 30) + " "},
     };
-    for (const auto& c : cases) EXPECT_EQ(frxEscapeXML(c.value), c.escaped);
+    for (const auto& c : cases) EXPECT_EQ(frxEscapeXML(c.value), c.escaped) << c.value;
+    for (const std::string& v : {"a\0b"s, "\x1F"s, "x\xEF\xBF\xBE"s}) EXPECT_TRUE(HasCharacterXmlForbids(v)) << v;
+    for (const std::string& v : {"tab\t\r\n"s, "\xEF\xBF\xBD"s, "\xEF\xBF"s}) EXPECT_FALSE(HasCharacterXmlForbids(v)) << v;
 }
 
 TEST(XmlEscape, UnescapesReferencesAndKeepsOtherAmpersands) {
@@ -96,7 +101,6 @@ TEST(XmlEscape, ValuesSurviveARoundTripAtBothLengths) {
         EXPECT_EQ(frxUnescapeXML(frxEscapeXML(v)), v) << v;
         EXPECT_EQ(frxUnescapeXML(frxEscapeXML(kPad31 + v)), kPad31 + v) << v;
     }
-    EXPECT_EQ(frxUnescapeXML(frxEscapeXML("a\0b"s)), "a\0b"s);  // short values keep U+0000
     // "&quot;" is written as the reference of '"', so it reads back as that character.
     EXPECT_EQ(frxUnescapeXML(frxEscapeXML("&quot;")), "\"");
     EXPECT_EQ(frxUnescapeXML(frxEscapeXML(kPad31 + "&quot;")), kPad31 + "\"");

@@ -3,9 +3,6 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
-#include <ostream>
-#include <stdexcept>
-#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -99,37 +96,6 @@ TEST_F(AtomicFile, FailedWriteKeepsTheTargetAndLeavesNoTemporary) {
 
     EXPECT_EQ(message.find("Cannot create file \"" + target.string() + "\". "), 0u) << message;
     EXPECT_NE(message.find("File too large"), std::string::npos) << message;
-    EXPECT_EQ(ReadFileBytes(target), "old");
-    EXPECT_EQ(EntryCount(), 1u);
-}
-
-// Written through a stream in blocks of every size, larger than the file's buffer too.
-TEST_F(AtomicFile, StreamedContentArrivesWhole) {
-    const fs::path target = dir / "a.fr3";
-    std::string expected;
-    WriteFileAtomically(target, [&expected](std::ostream& out) {
-        for (std::size_t size : {1u, 100u, 65535u, 65536u, 70000u, 3u, 200000u}) {
-            const std::string block(size, static_cast<char>('a' + size % 26));
-            out.write(block.data(), static_cast<std::streamsize>(block.size()));
-            expected += block;
-            out.put('\n');
-            expected += '\n';
-        }
-    });
-    EXPECT_EQ(ReadFileBytes(target), expected);
-    EXPECT_EQ(EntryCount(), 1u);
-}
-
-// A writer that fails part way leaves the old file as it was and no temporary file.
-TEST_F(AtomicFile, WriterThatThrowsLeavesTheTargetUntouched) {
-    const fs::path target = dir / "a.fr3";
-    WriteFileAtomically(target, "old");
-    EXPECT_THROW(WriteFileAtomically(target,
-                                      [](std::ostream& out) {
-                                          out << std::string(100000, 'x');
-                                          throw std::length_error("value too long");
-                                      }),
-                 std::length_error);
     EXPECT_EQ(ReadFileBytes(target), "old");
     EXPECT_EQ(EntryCount(), 1u);
 }

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{936, "\xFF\xD6\xD0", "\uFFFD中"},                // never a lead byte
                     DecodeCase{932, "\x82\x20\x82\xA0", "\uFFFD あ"},
                     DecodeCase{949, "\xC7", "\uFFFD"},
+                    DecodeCase{949, "\xA2\xE8", "\uFFFD"},                   // glibc steps past it, then rejects it
                     DecodeCase{950, "\xA4", "\uFFFD"},
                     DecodeCase{65001, "a\xE4\xB8" "b", "a\uFFFD\uFFFDb"},       // truncated sequence
                     DecodeCase{65001, "\xC0\xAF", "\uFFFD\uFFFD"},              // overlong form
@@ -115,6 +116,41 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{1252, "a\xFF" "b\xE4", "a?b?"},         // malformed UTF-8
                     EncodeCase{720, "بة é中", "\xA0\xA1 \x82?"},
                     EncodeCase{65001, "中", "\xE4\xB8\xAD"}));
+
+// The user-defined rows of 936, 949 and 950, and the codes GBK leaves unassigned,
+// map to the Private Use Area as on Windows, both ways: the two bytes stay one character.
+class PrivateUseTest : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(PrivateUseTest, MapsAsWindowsDoesBothWays) {
+    const DecodeCase& c = GetParam();
+    const CodePageDecoder decoder(c.codePage);
+    EXPECT_EQ(decoder.Decode(c.bytes), c.utf8);
+    EXPECT_EQ(decoder.Encode(c.utf8), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PrivateUseTest,
+    testing::Values(DecodeCase{936, "\xAA\xA1", "\uE000"},              // first user-defined area
+                    DecodeCase{936, "\xFE\xFE", "\uE4C5"},              // end of the second
+                    DecodeCase{936, "\xA1\x40", "\uE4C6"},              // third, low trail bytes
+                    DecodeCase{936, "\xA1\x80", "\uE505"},              // past the missing 0x7F
+                    DecodeCase{936, "\xA7\xA0", "\uE765"},
+                    DecodeCase{936, "\xA2\xAB", "\uE766"},              // unassigned codes, in order
+                    DecodeCase{936, "\xA8\xBC", "\uE7C7"},
+                    DecodeCase{936, "\xD7\xFA", "\uE810"},
+                    DecodeCase{936, "\xFE\x80", "\uE844"},
+                    DecodeCase{936, "\xFE\xA0", "\uE864"},
+                    DecodeCase{936, "A\xAA\xA1\xD6\xD0\xA1\x40" "B", "A\uE000中\uE4C6B"},
+                    DecodeCase{949, "\xC9\xA1", "\uE000"},
+                    DecodeCase{949, "\xFE\xFE", "\uE0BB"},
+                    DecodeCase{949, "a\xFE\xA1\xC7\xD1", "a\uE05E한"},
+                    DecodeCase{950, "\xFA\x40", "\uE000"},
+                    DecodeCase{950, "\xFA\xA1", "\uE03F"},               // past the gap in trail bytes
+                    DecodeCase{950, "\xFE\xFE", "\uE310"},
+                    DecodeCase{950, "\x8E\x40", "\uE311"},
+                    DecodeCase{950, "\x81\x40", "\uEEB8"},
+                    DecodeCase{950, "\x8D\xFE", "\uF6B0"},
+                    DecodeCase{950, "\xA4\xA4\x81\x40", "中\uEEB8"}));
 
 TEST(CodePageDecoder, UnknownCodePageIsRejectedByNumber) {
     for (int page : {0, -1, 12345, 1259}) {

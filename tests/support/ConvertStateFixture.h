@@ -19,7 +19,6 @@ struct ConvertStateFixture {
     ConvertStateFixture(std::vector<std::uint8_t> data, int version, ConvertOptions opts = {})
         : options(opts), bytes(std::move(data)) {
         report.ScriptText.Clear();
-        state.Version = version;
         stream.SetVersion(version);
     }
 

@@ -23,11 +23,7 @@ class CorpusRenderTest : public QObject {
     Q_OBJECT
 private slots:
     void writesThreeImagesPerPage_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("codePage");
-        QTest::newRow("Chinese") << QStringLiteral("bravesoftdz-r3pos/frfSalesOrder_针孔（210※140）标准样式.frf") << 936;
-        QTest::newRow("Polish") << QStringLiteral("michalgw-amibook/ift2_w12.frf") << 1250;
-        QTest::newRow("Russian") << QStringLiteral("CIT072020-Selsovet/Восстановленная запись акта о рождении2_2008.frf") << 1251;
+        test::AddThreeScriptsRows();
     }
     void writesThreeImagesPerPage() {
         QFETCH(QString, name);

@@ -72,11 +72,7 @@ private slots:
     void cleanup() { dialogs_.reset(); }
 
     void recordListHasOneRowPerDumpedRecord_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("codePage");
-        QTest::newRow("Chinese") << QStringLiteral("bravesoftdz-r3pos/frfSalesOrder_针孔（210※140）标准样式.frf") << 936;
-        QTest::newRow("Polish") << QStringLiteral("michalgw-amibook/ift2_w12.frf") << 1250;
-        QTest::newRow("Russian") << QStringLiteral("CIT072020-Selsovet/StruBase.frf") << 1251;
+        test::AddThreeScriptsRows();
     }
     void recordListHasOneRowPerDumpedRecord() {
         QFETCH(QString, name);

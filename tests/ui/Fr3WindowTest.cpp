@@ -55,11 +55,8 @@ QString PropertyShown(QTableWidget* table, const QString& path) {
     return "<missing>";
 }
 
-QImage CanvasImage(ui::Fr3Window& window, const TfrxComponent& c) {
-    const int page = window.PageTabs()->currentIndex();
-    Q_UNUSED(c);
-    return window.Canvas(page)->grab().toImage();
-}
+// The page shown, as drawn on the screen.
+QImage CanvasImage(ui::Fr3Window& window) { return window.Canvas(window.PageTabs()->currentIndex())->grab().toImage(); }
 
 QPoint WidgetPoint(ui::PageCanvas* canvas, QPointF page) { return canvas->ToWidget(page).toPoint(); }
 
@@ -81,11 +78,7 @@ private slots:
     void cleanup() { dialogs_.reset(); }
 
     void treeListsEveryObjectOfTheReport_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("codePage");
-        QTest::newRow("Chinese") << kSalesOrder << 936;
-        QTest::newRow("Polish") << QStringLiteral("michalgw-amibook/ift2_w12.frf") << 1250;
-        QTest::newRow("Russian") << QStringLiteral("CIT072020-Selsovet/Восстановленная запись акта о рождении2_2008.frf") << 1251;
+        test::AddThreeScriptsRows();
     }
     void treeListsEveryObjectOfTheReport() {
         QFETCH(QString, name);
@@ -111,7 +104,7 @@ private slots:
         QCOMPARE(PropertyShown(window->Properties(), "Name"), QString::fromStdString(memo->Name()));
         QCOMPARE(PropertyShown(window->Properties(), "Text"), QString::fromStdString(memo->Memo()[0]));
         // The selection's outline sits on the memo's corner.
-        const QImage image = CanvasImage(*window, *memo);
+        const QImage image = CanvasImage(*window);
         const QPoint corner = WidgetPoint(window->Canvas(window->PageTabs()->currentIndex()),
                                           render::ObjectRect(*memo).topLeft());
         QVERIFY(test::IsNear(image.pixelColor(corner), QColor(0, 120, 215), 60));
@@ -137,14 +130,14 @@ private slots:
         window->Select(memo);
         const QString before = folder.filePath("before.fr3"), after = folder.filePath("after.fr3");
         QVERIFY(window->SaveAs(before));
-        const QImage drawnBefore = CanvasImage(*window, *memo);
+        const QImage drawnBefore = CanvasImage(*window);
 
         QVERIFY(window->EditProperty("Text", "Hello"));
         QVERIFY(window->EditProperty("Frame.Width", "3"));
         QCOMPARE(memo->Text(), std::string("Hello\r\n"));
         QCOMPARE(memo->Frame().Width(), 3.0);
         QCOMPARE(PropertyShown(window->Properties(), "Text"), QString("Hello"));
-        QVERIFY(CanvasImage(*window, *memo) != drawnBefore);
+        QVERIFY(CanvasImage(*window) != drawnBefore);
 
         // Until the ".fr3" reader lands, the saved bytes show that nothing
         // else changed: one element line differs, the memo's.

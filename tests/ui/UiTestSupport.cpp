@@ -1,5 +1,6 @@
 #include "ui/UiTestSupport.h"
 
+#include <QTest>
 #include <cstdlib>
 
 #include "fr3model/Page.h"
@@ -14,6 +15,14 @@ PageScene::PageScene() : Report(std::make_unique<TfrxReport>()) {
 }
 
 PageScene::~PageScene() = default;
+
+void AddThreeScriptsRows() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("codePage");
+    QTest::newRow("Chinese") << QStringLiteral("bravesoftdz-r3pos/frfSalesOrder_针孔（210※140）标准样式.frf") << 936;
+    QTest::newRow("Polish") << QStringLiteral("michalgw-amibook/ift2_w12.frf") << 1250;
+    QTest::newRow("Russian") << QStringLiteral("CIT072020-Selsovet/Восстановленная запись акта о рождении2_2008.frf") << 1251;
+}
 
 QRect InkBounds(const QImage& image, const QRect& within) {
     QRect ink;

@@ -19,6 +19,10 @@ struct PageScene {
     TfrxReportPage* Page = nullptr;
 };
 
+// Qt Test data: columns "name" (a corpus template) and "codePage", with one
+// Chinese, one Polish and one Russian template.
+void AddThreeScriptsRows();
+
 // The bounding box of the pixels that are not (nearly) white.
 QRect InkBounds(const QImage& image, const QRect& within);
 bool IsNear(QColor actual, QColor expected, int tolerance = 40);

@@ -1,6 +1,7 @@
 // Code pages through glibc's iconv.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/TextUtil.h"
 #include "platform/SystemCodePage.h"
+#include "platform/posix/PrivateUseCodes.h"
 
 namespace frx {
 
@@ -28,9 +30,14 @@ std::vector<std::string> IconvNames(int codePage) {
     }
 }
 
-std::size_t OneByte(std::string_view) { return 1; }
+std::size_t ReplacementCharacter(std::string& out) {
+    out += kReplacementUtf8;
+    return 1;
+}
 
-std::size_t Utf8CharacterLength(std::string_view rest) {
+std::size_t QuestionMark(std::string_view rest, std::string& out) {
+    out += '?';
+    if (rest.empty()) return 0;
     std::size_t pos = 0;
     NextCodePoint(rest, pos);
     return pos;
@@ -45,9 +52,10 @@ public:
     Converter& operator=(const Converter&) = delete;
 
     // Converts the whole input. A sequence iconv rejects (or that is cut off at
-    // the end) becomes `replacement`, and badLength(rest) bytes of it are skipped.
-    std::string Convert(std::string_view input, std::string_view replacement,
-                        std::size_t (*badLength)(std::string_view rest)) {
+    // the end) goes to rejected(rest, out), which appends what stands for it and
+    // returns how many bytes of `rest` that covers.
+    template <typename Rejected>
+    std::string Convert(std::string_view input, Rejected rejected) {
         std::string out;
         out.reserve(input.size() + input.size() / 2);
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
@@ -64,8 +72,8 @@ public:
             if (error != EILSEQ && error != EINVAL)
                 throw std::system_error(error, std::generic_category(), "iconv");
             Flush(out);
-            out += replacement;
-            const std::size_t skip = badLength({in, inLeft});
+            // glibc's UHC decoder may step past a code before rejecting it: never skip beyond the end.
+            const std::size_t skip = std::min(rejected({in, inLeft}, out), inLeft);
             in += skip;
             inLeft -= skip;
         }
@@ -93,12 +101,35 @@ private:
 
 class IconvCodePage : public SystemCodePage {
 public:
-    IconvCodePage(iconv_t toUtf8, iconv_t fromUtf8) : toUtf8_(toUtf8), fromUtf8_(fromUtf8) {}
+    IconvCodePage(int codePage, iconv_t toUtf8, iconv_t fromUtf8)
+        : codePage_(codePage), toUtf8_(toUtf8), fromUtf8_(fromUtf8) {}
 
-    std::string Decode(std::string_view bytes) override { return toUtf8_.Convert(bytes, kReplacementUtf8, OneByte); }
-    std::string Encode(std::string_view utf8) override { return fromUtf8_.Convert(utf8, "?", Utf8CharacterLength); }
+    std::string Decode(std::string_view bytes) override {
+        return toUtf8_.Convert(bytes, [this](std::string_view rest, std::string& out) -> std::size_t {
+            if (rest.size() >= 2)
+                if (const char32_t c = PrivateUseCharacter(codePage_, static_cast<unsigned char>(rest[0]),
+                                                           static_cast<unsigned char>(rest[1]))) {
+                    AppendUtf8(out, c);
+                    return 2;
+                }
+            return ReplacementCharacter(out);
+        });
+    }
+
+    std::string Encode(std::string_view utf8) override {
+        return fromUtf8_.Convert(utf8, [this](std::string_view rest, std::string& out) -> std::size_t {
+            std::size_t pos = 0;
+            if (const unsigned bytes = rest.empty() ? 0 : PrivateUseBytes(codePage_, NextCodePoint(rest, pos))) {
+                out += static_cast<char>(bytes >> 8);
+                out += static_cast<char>(bytes & 0xFF);
+                return pos;
+            }
+            return QuestionMark(rest, out);
+        });
+    }
 
 private:
+    int codePage_;
     Converter toUtf8_;
     Converter fromUtf8_;
 };
@@ -115,7 +146,7 @@ std::unique_ptr<SystemCodePage> OpenSystemCodePage(int codePage) {
             iconv_close(to);
             continue;
         }
-        return std::make_unique<IconvCodePage>(to, from);
+        return std::make_unique<IconvCodePage>(codePage, to, from);
     }
     throw std::runtime_error("code page " + std::to_string(codePage) + " (" + names.front() +
                              ") is not available on this system");

@@ -68,8 +68,10 @@ public:
             single_[b] = lead_[b] ? kReplacement : LookUp(codePage, &byte, 1);
             // Windows passes a byte its table leaves undefined through as the C1
             // control of the same value; iconv, like the published tables, has no
-            // character there.
-            if (b >= 0x80 && b <= 0x9F && single_[b] == static_cast<char32_t>(b)) single_[b] = kReplacement;
+            // character there (but for 0x80 of code page 950, which it passes too).
+            const bool passedToo = codePage == 950 && b == 0x80;
+            if (b >= 0x80 && b <= 0x9F && single_[b] == static_cast<char32_t>(b) && !passedToo)
+                single_[b] = kReplacement;
         }
     }
 
