@@ -31,12 +31,14 @@ namespace fs = std::filesystem;
 // How often the progress line is redrawn while a file takes long.
 constexpr std::chrono::milliseconds kProgressInterval{250};
 
-// Keeps the records the conversion recovered from, to show them as warnings.
+// Keeps the records the conversion recovered from and the damaged content it
+// left out, to show them as warnings.
 class RecoveredErrors : public ConvertLog {
 public:
     void Record(const RecordLogEntry& entry) override {
         if (entry.Result == RecordLogEntry::Outcome::Error)
             Warnings.push_back(RecordHeadline(entry) + ": " + entry.Error);
+        for (const std::string& warning : entry.Warnings) Warnings.push_back(RecordHeadline(entry) + ": " + warning);
     }
     std::vector<std::string> Warnings;
 };

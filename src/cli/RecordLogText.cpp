@@ -88,6 +88,7 @@ void PrintRecord(std::ostream& out, const RecordLogEntry& e) {
         PrintLines(out, "script", v.Script);
     }
     PrintLines(out, "note", e.Notes);
+    PrintLines(out, "warning", e.Warnings);
 }
 
 }  // namespace frx

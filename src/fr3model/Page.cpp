@@ -55,6 +55,13 @@ bool LookupPaperSize(int paperSize, PaperDimensions& out) {
     return false;
 }
 
+namespace {
+bool IsKnownPaper(int paperSize) {
+    PaperDimensions d{};
+    return paperSize < 256 && LookupPaperSize(paperSize, d);
+}
+}  // namespace
+
 using C = TfrxComponent;
 
 const ClassInfo& TfrxPage::StaticClassInfo() {
@@ -146,14 +153,19 @@ void TfrxReportPage::SetPaperSize(int value) {
     }
 }
 
+// A size the paper already has keeps a known paper: only another size makes it custom.
 void TfrxReportPage::SetPaperWidth(double value) {
-    FPaperWidth = RoundHalfEven(value * 1e8) / 1e8;
+    const double rounded = RoundHalfEven(value * 1e8) / 1e8;
+    if (rounded == FPaperWidth && IsKnownPaper(FPaperSize)) return;
+    FPaperWidth = rounded;
     FPaperSize = 256;
     UpdateDimensions();
 }
 
 void TfrxReportPage::SetPaperHeight(double value) {
-    FPaperHeight = RoundHalfEven(value * 1e8) / 1e8;
+    const double rounded = RoundHalfEven(value * 1e8) / 1e8;
+    if (rounded == FPaperHeight && IsKnownPaper(FPaperSize)) return;
+    FPaperHeight = rounded;
     FPaperSize = 256;
     UpdateDimensions();
 }
