@@ -12,12 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HasFrfExtension(const fs::path& path) {
+bool HasExtension(const fs::path& path, std::string_view lowerExtension) {
     const std::string extension = path.extension().string();
-    if (extension.size() != 4 || extension[0] != '.') return false;
-    return std::equal(extension.begin() + 1, extension.end(), "frf",
+    return std::equal(extension.begin(), extension.end(), lowerExtension.begin(), lowerExtension.end(),
                       [](char c, char lower) { return c == lower || c == lower - 'a' + 'A'; });
 }
+
+bool HasFrfExtension(const fs::path& path) { return HasExtension(path, ".frf"); }
 
 PlannedConversion Convertible(fs::path source, fs::path subfolder = {}) {
     return {std::move(source), {}, {}, std::move(subfolder)};
@@ -79,8 +80,8 @@ void AddPath(const fs::path& path, bool recursive, std::vector<PlannedConversion
         AddFolder(path, recursive, plan);
     else if (!fs::is_regular_file(status))
         plan.push_back(Failed(path, NotAFileProblem(status, error)));
-    else if (!HasFrfExtension(path))
-        plan.push_back(Failed(path, "not an .frf file"));
+    else if (!HasFrfExtension(path) && !IsFr3Source(path))
+        plan.push_back(Failed(path, "not an .frf or .fr3 file"));
     else
         plan.push_back(Convertible(path));
 }
@@ -97,6 +98,13 @@ fs::path Identity(const fs::path& path) {
     std::error_code error;
     fs::path canonical = fs::weakly_canonical(path, error);
     return error ? fs::absolute(path, error).lexically_normal() : canonical;
+}
+
+// An ".fr3" source is saved again in place only through another folder.
+void RejectTargetsOverSources(std::vector<PlannedConversion>& plan) {
+    for (PlannedConversion& planned : plan)
+        if (planned.Problem.empty() && Identity(planned.Target) == Identity(planned.Source))
+            planned.Problem = "the target would overwrite its own source; name another output folder";
 }
 
 void DropRepeatedSources(std::vector<PlannedConversion>& plan) {
@@ -124,6 +132,8 @@ void RejectSharedTargets(std::vector<PlannedConversion>& plan) {
 
 }  // namespace
 
+bool IsFr3Source(const fs::path& path) { return HasExtension(path, ".fr3"); }
+
 std::vector<PlannedConversion> PlanConversions(std::span<const fs::path> paths,
                                                const std::optional<fs::path>& outputDir, bool recursive) {
     std::vector<PlannedConversion> plan;
@@ -131,6 +141,7 @@ std::vector<PlannedConversion> PlanConversions(std::span<const fs::path> paths,
     DropRepeatedSources(plan);
     for (PlannedConversion& planned : plan)
         if (planned.Problem.empty()) planned.Target = TargetFor(planned, outputDir);
+    RejectTargetsOverSources(plan);
     RejectSharedTargets(plan);
     return plan;
 }

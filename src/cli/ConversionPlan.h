@@ -19,6 +19,9 @@ struct PlannedConversion {
     std::filesystem::path Subfolder;
 };
 
+// ".fr3" sources are read and saved again; only named files, never a folder's.
+bool IsFr3Source(const std::filesystem::path& path);
+
 // Expands each path (an ".frf" file, or a folder whose ".frf" files are taken in
 // name order, with those of its subfolders when `recursive`), drops repeats of the
 // same file, and puts each target beside its source or in `outputDir`, under the

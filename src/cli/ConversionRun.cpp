@@ -19,6 +19,7 @@
 #include "converter/Convert.h"
 #include "converter/ConvertLog.h"
 #include "fr3model/Report.h"
+#include "fr3xml/ReportLoading.h"
 #include "fr3xml/ReportSaving.h"
 
 namespace frx {
@@ -30,12 +31,14 @@ namespace fs = std::filesystem;
 // How often the progress line is redrawn while a file takes long.
 constexpr std::chrono::milliseconds kProgressInterval{250};
 
-// Keeps the records the conversion recovered from, to show them as warnings.
+// Keeps the records the conversion recovered from and the damaged content it
+// left out, to show them as warnings.
 class RecoveredErrors : public ConvertLog {
 public:
     void Record(const RecordLogEntry& entry) override {
         if (entry.Result == RecordLogEntry::Outcome::Error)
             Warnings.push_back(RecordHeadline(entry) + ": " + entry.Error);
+        for (const std::string& warning : entry.Warnings) Warnings.push_back(RecordHeadline(entry) + ": " + warning);
     }
     std::vector<std::string> Warnings;
 };
@@ -53,7 +56,16 @@ FileOutcome ConvertFile(const PlannedConversion& planned, ConvertOptions options
     try {
         const std::vector<std::uint8_t> data = ReadSourceFile(planned.Source);
         TfrxReport report(nullptr, options.Clock);
-        ConvertOutcome converted = ConvertFR2Report(report, data, options);
+        ConvertOutcome converted;
+        if (IsFr3Source(planned.Source)) {
+            // Read and saved again; what the reader drops is named, never lost silently.
+            const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+            if (!LoadReportFromBytes(report, text, options.AnsiCodePage))
+                return {report.Errors.empty() ? "cannot read the file" : report.Errors.back(), {}};
+            log.Warnings.insert(log.Warnings.end(), report.Errors.begin(), report.Errors.end());
+        } else {
+            converted = ConvertFR2Report(report, data, options);
+        }
         bytes = SaveReportToString(report, &log.Warnings);
         FileOutcome outcome{{}, std::move(log.Warnings), !converted.Damage.empty()};
         outcome.Warnings.insert(outcome.Warnings.end(), converted.Damage.begin(), converted.Damage.end());

@@ -1,7 +1,7 @@
 #include "cli/RecordLogText.h"
 
 #include "converter/PassLog.h"
-#include "fr3model/FloatText.h"
+#include "platform/FloatText.h"
 
 namespace frx {
 
@@ -88,6 +88,7 @@ void PrintRecord(std::ostream& out, const RecordLogEntry& e) {
         PrintLines(out, "script", v.Script);
     }
     PrintLines(out, "note", e.Notes);
+    PrintLines(out, "warning", e.Warnings);
 }
 
 }  // namespace frx

@@ -47,7 +47,7 @@ ConvertOutcome ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t
     ConvertCrossMemos(state);
     BindChartSeries(state);
     BindDataFields(state);
-    ConvertFooterSums(state);
+    ConvertAggregateArguments(state);
     passLog.Finish();
     return {std::move(state.Damage)};
 }

@@ -66,6 +66,7 @@ struct RecordLogEntry {
     std::vector<std::string> Created;  // "TfrxMemoView Memo1"
     std::string Error;                 // the error the record loop recovered from
     std::vector<std::string> Notes;    // renames and other mends
+    std::vector<std::string> Warnings; // damaged content left out of the result
 };
 
 class ConvertLog {

@@ -1,8 +1,7 @@
 #include "converter/FR2Compatibility.h"
 
-#include <memory>
-
 #include "fr3model/FR2Events.h"
+#include "platform/ScriptGrammar.h"
 
 namespace frx {
 
@@ -10,6 +9,18 @@ namespace {
 
 // FR2 streams start with their version byte (21 to 25); FR3 documents with "<".
 constexpr std::uint8_t kFirstNonFR2Byte = 30;
+constexpr std::string_view kScriptLanguage = "PascalScript";
+
+// FR2 expressions inside script code: sets between backquotes, so that a text
+// in square brackets can be an FR2 expression, and undeclared variables.
+ScriptGrammar FR2CompatibleGrammar() {
+    ScriptGrammar grammar = BuiltInGrammar(kScriptLanguage);
+    grammar.SetOpen = '`';
+    grammar.SetClose = '`';
+    grammar.BracketedTextIsExpression = true;
+    grammar.VariableDeclaration = 0;
+    return grammar;
+}
 
 }  // namespace
 
@@ -29,14 +40,21 @@ void InitFR2Compatibility(ConvertOptions options) {
     // The hooks share the handler object, so it lives while any of them is in use.
     auto handler = std::make_shared<TfrxFR2EventsNew>(std::move(options));
     TfrxFR2Events events;
+    events.OnGetValue = [handler](std::string_view name, TValue& value) { handler->GetFR2Value(name, value); };
+    events.OnPrepareScript = [handler](TfrxReport& sender) { handler->PrepareFR2Script(sender); };
     events.OnLoad = [handler](TfrxReport& report, std::span<const std::uint8_t> stream) {
         return handler->LoadFR2Report(report, stream);
     };
+    events.OnGetScriptValue = [handler](std::vector<TValue>& params) { return handler->GetFR2ScriptValue(params); };
     events.OnDestroyReport = [handler](const TfrxReport& report) { handler->ForgetReport(report); };
     events.Filter = "*.frf";
     frxInstallFR2Events(std::move(events));
+    RegisterScriptGrammar(FR2CompatibleGrammar());
 }
 
-void DoneFR2Compatibility() { frxRemoveFR2Events(); }
+void DoneFR2Compatibility() {
+    frxRemoveFR2Events();
+    RestoreBuiltInGrammar(kScriptLanguage);
+}
 
 }  // namespace frx

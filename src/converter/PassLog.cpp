@@ -18,7 +18,7 @@ PassLogScope::~PassLogScope() {
 void PassLogScope::Finish() {
     if (FState.Entry() != &FEntry) return;
     FState.SetEntry(nullptr);
-    if (!FEntry.Notes.empty()) FState.Options.Log->Record(FEntry);
+    if (!FEntry.Notes.empty() || !FEntry.Warnings.empty()) FState.Options.Log->Record(FEntry);
 }
 
 }  // namespace frx

@@ -1,7 +1,7 @@
 #pragma once
 // Passes over the finished report, run by the driver in a fixed order once the
 // whole stream is read: objects into bands, fix-ups, data sets, variable
-// values, (cross-tab cells, chart series,) data fields, footer sums. Errors
+// values, (cross-tab cells, chart series,) data fields, aggregate arguments. Errors
 // they raise end the conversion; names that resolve to nothing are no errors.
 #include <string>
 #include <string_view>
@@ -35,12 +35,18 @@ void BindChartSeries(TfrxConvertState& state);
 // field it names, through a variable of that name when there is one.
 void BindDataFields(TfrxConvertState& state);
 
-// Memos of footer bands whose text holds "SUM" get the field reference of the
-// aggregate in FR3 angle brackets.
-void ConvertFooterSums(TfrxConvertState& state);
-// The first "]" and the "[" it closes become ">" and "<", unless that "[" is
-// the first character: "[SUM([T."A"])]" gives "[SUM(<T."A">)]", "[Total]"
-// stays. Only the first reference changes.
-std::string SumBracketsToAngles(std::string_view text);
+// Memos, on any band or on the page, get the brackets inside the arguments of
+// their aggregates (SUM, AVG, MIN, MAX, COUNT in any letter case) in FR3 form.
+// Memos of TfrxFooter bands whose text holds "SUM" first get their first nested
+// pair in angle brackets, as footer totals always did.
+void ConvertAggregateArguments(TfrxConvertState& state);
+// The first bracket pair that lies inside another pair becomes a pair of angles:
+// "[SUM([T."A"])]" gives "[SUM(<T."A">)]", "[Total]" stays.
+std::string FirstNestedPairToAngles(std::string_view text);
+// Inside the argument list of each aggregate of a bracketed expression, a
+// bracketed field or variable gets angle brackets and a bracketed sub-expression
+// parentheses: "[SUM([<A>*(1-[B]/2)])]" gives "[SUM((<A>*(1-<B>/2)))]". Other
+// brackets stay, as do unbalanced ones.
+std::string AggregateArgumentsToFR3(std::string_view text);
 
 }  // namespace frx

@@ -69,6 +69,8 @@ protected:
 void LogCreated(TfrxReaderState& state, const TfrxComponent& component);
 // Tells the log about a mend or a choice made for the record being read.
 void LogNote(TfrxReaderState& state, std::string note);
+// Tells the log about damaged content of the record being read that the result leaves out.
+void LogWarning(TfrxReaderState& state, std::string warning);
 
 // Registers a deferred reference; a property the object's class lacks is skipped.
 void AddFixup(TfrxReaderState& state, TfrxComponent& obj, std::string_view propName, std::string value);

@@ -1,16 +1,21 @@
 #include "converter/ReportRecords.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "converter/Fr2Error.h"
 #include "converter/Fr2Versions.h"
 #include "converter/ObjectScript.h"
 #include "converter/ReaderState.h"
 #include "converter/RecordReaders.h"
-#include "fr3model/FloatText.h"
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
+#include "platform/FloatText.h"
 #include "platform/TextUtil.h"
 
 namespace frx {
@@ -41,6 +46,39 @@ void LayOutColumns(TfrxReportPage& page, int count, std::int32_t gap) {
     for (int i = 0; i < count; ++i) page.ColumnPositions.Add(FloatToText(i * step));
 }
 
+// Names of the texts and dates of the report information, for the log.
+constexpr const char* kReportInfoTexts[8] = {"comment",       "name",          "author",
+                                             "major version", "minor version", "release",
+                                             "build",         "password"};
+constexpr const char* kReportInfoDates[2] = {"creation date", "last change"};
+
+// Below U+0020 only TAB, CR and LF belong in a text; UTF-8 keeps these as single bytes.
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n';
+    });
+}
+
+// Whole days 0 and 2958465 are 30 Dec 1899 and 31 Dec 9999; any time of that last day is still a date.
+bool IsValidDate(double value) { return std::isfinite(value) && value >= 0 && value < 2958466; }
+
+// The explicit size makes every page custom; a size that is the coded paper keeps
+// its code, which printers use to pick tray and duplex.
+void KeepPaperSizeCode(TfrxReaderState& state, TfrxReportPage& page, std::int32_t paperSize, std::int32_t width,
+                       std::int32_t height) {
+    PaperDimensions paper{};
+    if (paperSize >= 256 || !LookupPaperSize(paperSize, paper)) return;
+    std::int64_t paperWidth = std::lround(paper.Width * 10), paperHeight = std::lround(paper.Height * 10);
+    if (page.Orientation() == TPrinterOrientation::poLandscape) std::swap(paperWidth, paperHeight);
+    constexpr std::int64_t kTolerance = 10;  // tenths of a millimetre
+    if (std::abs(paperWidth - width) > kTolerance || std::abs(paperHeight - height) > kTolerance) return;
+    page.SetPaperSize(paperSize);
+    if (paperWidth != width || paperHeight != height)
+        LogNote(state, "paper size " + std::to_string(paperSize) + " kept: " + FloatToText(width / 10.0) + " x " +
+                           FloatToText(height / 10.0) + " mm stored, " + FloatToText(page.PaperWidth()) + " x " +
+                           FloatToText(page.PaperHeight()) + " mm taken");
+}
+
 }  // namespace
 
 void ReadStreamHeader(TfrxReaderState& state) {
@@ -59,7 +97,8 @@ void ReadPage(TfrxReaderState& state) {
 
     const std::int32_t marker = s.ReadInt();
     const bool hasScript = marker == -1;
-    reportPage->SetPaperSize(hasScript ? s.ReadInt() : marker);
+    const std::int32_t paperSize = hasScript ? s.ReadInt() : marker;
+    reportPage->SetPaperSize(paperSize);
     const std::int32_t width = s.ReadInt();
     const std::int32_t height = s.ReadInt();
     double margins[4];
@@ -78,6 +117,7 @@ void ReadPage(TfrxReaderState& state) {
     reportPage->SetOrientation(s.ReadByte() == 1 ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait);
     reportPage->SetPaperWidth(width / 10.0);
     reportPage->SetPaperHeight(height / 10.0);
+    KeepPaperSizeCode(state, *reportPage, paperSize, width, height);
 
     if (state.Version() < Fr2Version::CountedText) s.Skip(6);
     const int bin = state.Version() >= Fr2Version::RecordPositions ? s.ReadInt() : -1;
@@ -138,26 +178,41 @@ void ReadReportInfo(TfrxReaderState& state) {
     Fr2Stream& s = state.Stream;
     TfrxReportOptions& options = state.Report.ReportOptions;
     // Each text: a 2-byte count and that many ANSI bytes; 0 leaves the value as it is.
-    auto readText = [&s](std::string& target) {
+    auto readText = [&s]() -> std::optional<std::string> {
         const std::uint16_t n = s.ReadWord();
-        if (n > 0) target = s.Ansi().Decode(s.ReadBytes(n));
+        if (n == 0) return std::nullopt;
+        return s.Ansi().Decode(s.ReadBytes(n));
     };
-    std::string description;
-    readText(description);
-    if (!description.empty()) options.Description.SetText(description);
-    readText(options.Name);
-    readText(options.Author);
-    readText(options.VersionMajor);
-    readText(options.VersionMinor);
-    readText(options.VersionRelease);
-    readText(options.VersionBuild);
-    std::string password;
-    readText(password);
-    if (!password.empty()) options.Password = HexToString(password);
+    std::optional<std::string> texts[8];  // description, name, author, four version parts, password
+    for (auto& text : texts) text = readText();
+    if (texts[7]) texts[7] = HexToString(*texts[7]);
     s.ReadByte();  // generator version
     s.ReadByte();  // password-protected flag
-    options.CreateDate = s.ReadDouble();
-    options.LastChange = s.ReadDouble();
+    const double dates[2] = {s.ReadDouble(), s.ReadDouble()};
+
+    // Some saves left process memory in these texts. Such a record is junk as a
+    // whole: its password, printable or not, was never set by anybody.
+    const auto junk = std::find_if(std::begin(texts), std::end(texts),
+                                   [](const auto& text) { return text && HasControlCharacter(*text); });
+    if (junk != std::end(texts)) {
+        LogWarning(state, std::string("report information not taken: its ") + kReportInfoTexts[junk - texts] +
+                              " holds control characters");
+    } else {
+        if (texts[0]) options.Description.SetText(*texts[0]);
+        std::string* targets[7] = {&options.Name,         &options.Author,         &options.VersionMajor,
+                                   &options.VersionMinor, &options.VersionRelease, &options.VersionBuild,
+                                   &options.Password};
+        for (int i = 0; i < 7; ++i)
+            if (texts[i + 1]) *targets[i] = std::move(*texts[i + 1]);
+    }
+    TDateTime* dateTargets[2] = {&options.CreateDate, &options.LastChange};
+    for (int i = 0; i < 2; ++i) {
+        if (IsValidDate(dates[i]))
+            *dateTargets[i] = dates[i];
+        else
+            LogWarning(state, std::string(kReportInfoDates[i]) + " " + FloatToText(dates[i]) +
+                                  " is no date from 30 Dec 1899 to 31 Dec 9999: not taken");
+    }
 }
 
 std::string HexToString(std::string_view hex) {

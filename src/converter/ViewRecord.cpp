@@ -211,4 +211,8 @@ void LogNote(TfrxReaderState& state, std::string note) {
     if (state.Entry()) state.Entry()->Notes.push_back(std::move(note));
 }
 
+void LogWarning(TfrxReaderState& state, std::string warning) {
+    if (state.Entry()) state.Entry()->Warnings.push_back(std::move(warning));
+}
+
 }  // namespace frx

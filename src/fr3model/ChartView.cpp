@@ -1,8 +1,6 @@
 #include "fr3model/ChartView.h"
 
-#include "fr3model/Filer.h"
 #include "fr3model/ViewRows.h"
-#include "fr3xml/CollectionWriter.h"
 
 namespace frx {
 
@@ -17,6 +15,9 @@ const ClassInfo& TfrxChartView::StaticClassInfo() {
         view_rows::Frame,
         Str<&H::TagStr>("TagStr"),
         view_rows::URL,
+        Bytes<&H::ChartStream, &H::SetChartStream>("Chart"),
+        InData(Int<&H::ChartElevation, &H::SetChartElevation>("ChartElevation")),
+        Items<static_cast<const TfrxSeriesData& (H::*)() const>(&H::SeriesData)>("SeriesData", PropPlace::Data),
     };
     static const ClassInfo info("TfrxChartView", &TfrxView::StaticClassInfo(), props,
                                 &CreateComponent<TfrxChartView>);
@@ -30,14 +31,6 @@ TfrxChartView::TfrxChartView(TfrxComponent* owner) : TfrxView(owner) {
     FChart.BevelOuter = TBevelCut::bvNone;
     FChart.FrameVisible = false;
     FChart.Rotation = 0;
-}
-
-void TfrxChartView::DefineProperties(TFiler& filer) const {
-    filer.DefineBinaryProperty("Chart", true, [this](std::string& out) { out = SaveChartToStream(FChart); });
-    filer.DefineProperty("ChartElevation", true,
-                         [this](TBinaryPropertyWriter& w) { w.WriteInteger(FChart.Elevation); });
-    filer.DefineProperty("SeriesData", true,
-                         [this](TBinaryPropertyWriter& w) { frxWriteCollectionData(FSeriesData, w, this); });
 }
 
 std::vector<TfrxPersistent*> TfrxChartView::ReferenceHolders() {

@@ -101,6 +101,13 @@ void TfrxComponent::DestroyChild(TfrxComponent& child) {
     taken.reset();
 }
 
+void TfrxComponent::MoveToFirst() {
+    if (!FParent) return;
+    auto& siblings = FParent->FObjects;
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    if (it != siblings.end()) std::rotate(siblings.begin(), it, it + 1);
+}
+
 void TfrxComponent::Clear() {
     if (auto* report = frxCast<TfrxReport>(this)) report->Names().Clear();
     for (const auto& c : FObjects) c->IndexNames(this, false);

@@ -17,8 +17,6 @@ namespace frx {
 
 class TfrxReport;
 class TfrxPage;
-class TfrxXMLItem;
-class TfrxAttributeReader;
 
 enum TfrxComponentStyle {
     csContainer = 1,
@@ -65,6 +63,8 @@ public:
     std::unique_ptr<TfrxComponent> Detach();
     // Destroys a child and everything below it.
     void DestroyChild(TfrxComponent& child);
+    // Moves the component to the first place among its parent's children.
+    void MoveToFirst();
     // The children in order.
     auto Objects() const {
         return std::views::transform(FObjects, [](const std::unique_ptr<TfrxComponent>& c) { return c.get(); });
@@ -120,16 +120,10 @@ public:
 
     // Destroys every child.
     virtual void Clear();
-    // Nested elements written instead of PropData by components marked
-    // csHandlesNestedProperties.
-    virtual void WriteNestedProperties(TfrxXMLItem&) const {}
     // Objects outside the published properties whose own published references
     // must be cleared with the rest when a referenced component goes away
     // (collection items kept as defined data).
     virtual std::vector<TfrxPersistent*> ReferenceHolders() { return {}; }
-    // The reading side: a nested element of this component's element. Returns
-    // false when it is none of the component's own.
-    virtual bool ReadNestedProperty(const TfrxXMLItem&, TfrxAttributeReader&) { return false; }
 
 protected:
     void IncludeStyle(int flags) { FComponentStyle |= flags; }

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "fr3model/Filer.h"
-#include "fr3model/Report.h"
 #include "fr3model/ViewRows.h"
-#include "fr3xml/Serializer.h"
-#include "fr3xml/XmlDocument.h"
 
 namespace frx {
 
@@ -37,11 +33,54 @@ std::unique_ptr<TfrxMemoView> NewMemo(MemoRole role, std::size_t index) {
     return m;
 }
 
+// Ordinals of the first `count` entries.
+template <class Array>
+std::vector<std::int64_t> OrdinalsOf(const Array& values, std::size_t count) {
+    std::vector<std::int64_t> out;
+    count = std::min(count, values.size());
+    for (std::size_t i = 0; i < count; ++i) out.push_back(static_cast<std::int64_t>(values[i]));
+    return out;
+}
+
+template <class Array>
+void SetOrdinals(Array& values, const std::vector<std::int64_t>& ordinals) {
+    using Value = typename Array::value_type;
+    for (std::size_t i = 0; i < std::min(ordinals.size(), values.size()); ++i)
+        values[i] = static_cast<Value>(ordinals[i]);
+}
+
 void GrowTo(TfrxCustomCrossView::TMemoList& list, int size, MemoRole role) {
     while (list.size() < static_cast<std::size_t>(std::max(size, 0))) list.push_back(NewMemo(role, list.size()));
 }
 
 }  // namespace
+
+using CM = TfrxCrossMemos;
+const ClassInfo& TfrxCrossMemos::StaticClassInfo() {
+    static const PropInfo props[] = {
+        Components<&CM::Cell>("cellmemos"),
+        Components<&CM::CellHeader>("cellheadermemos"),
+        Components<&CM::Column>("columnmemos"),
+        Components<&CM::ColumnTotal>("columntotalmemos"),
+        Components<&CM::Corner>("cornermemos"),
+        Components<&CM::Row>("rowmemos"),
+        Components<&CM::RowTotal>("rowtotalmemos"),
+        Ordinals<&CM::CellFunctions, &CM::SetCellFunctions>("cellfunctions"),
+        Ordinals<&CM::ColumnSort, &CM::SetColumnSort>("columnsort"),
+        Ordinals<&CM::RowSort, &CM::SetRowSort>("rowsort"),
+    };
+    static const ClassInfo info("cross", nullptr, props);
+    return info;
+}
+
+std::vector<std::int64_t> TfrxCrossMemos::CellFunctions() const {
+    return OrdinalsOf(FView.CellFunctions, static_cast<std::size_t>(std::max(FView.CellLevels(), 0)));
+}
+void TfrxCrossMemos::SetCellFunctions(const std::vector<std::int64_t>& v) { SetOrdinals(FView.CellFunctions, v); }
+std::vector<std::int64_t> TfrxCrossMemos::ColumnSort() const { return OrdinalsOf(FView.ColumnSort, Column.size()); }
+void TfrxCrossMemos::SetColumnSort(const std::vector<std::int64_t>& v) { SetOrdinals(FView.ColumnSort, v); }
+std::vector<std::int64_t> TfrxCrossMemos::RowSort() const { return OrdinalsOf(FView.RowSort, Row.size()); }
+void TfrxCrossMemos::SetRowSort(const std::vector<std::int64_t>& v) { SetOrdinals(FView.RowSort, v); }
 
 using X = TfrxCustomCrossView;
 const ClassInfo& TfrxCustomCrossView::StaticClassInfo() {
@@ -79,6 +118,7 @@ const ClassInfo& TfrxCustomCrossView::StaticClassInfo() {
         Str<&X::OnPrintCell>("OnPrintCell"),
         Str<&X::OnPrintColumnHeader>("OnPrintColumnHeader"),
         Str<&X::OnPrintRowHeader>("OnPrintRowHeader"),
+        InData(Nested<&X::Memos, nullptr>("Memos")),
     };
     static const ClassInfo info("TfrxCustomCrossView", &TfrxView::StaticClassInfo(), props);
     return info;
@@ -125,44 +165,13 @@ void TfrxCustomCrossView::SetRowLevels(int value) {
 }
 
 void TfrxCustomCrossView::GrowMemoLists() {
-    GrowTo(FCellMemos, FCellLevels * (FRowLevels + 1) * (FColumnLevels + 1), MemoRole::Cell);
-    GrowTo(FCellHeaderMemos, (std::max(FRowLevels, FColumnLevels) + 1) * FCellLevels, MemoRole::CellHeader);
-    GrowTo(FColumnMemos, std::max(FColumnLevels, 1), MemoRole::Header);
-    GrowTo(FColumnTotalMemos, std::max(FColumnLevels, 1), MemoRole::Total);
-    GrowTo(FRowMemos, std::max(FRowLevels, 1), MemoRole::Header);
-    GrowTo(FRowTotalMemos, std::max(FRowLevels, 1), MemoRole::Total);
-    GrowTo(FCornerMemos, FRowLevels + 3, MemoRole::Corner);
-}
-
-std::string TfrxCustomCrossView::SaveMemos() const {
-    TfrxXMLDocument doc;
-    TfrxXMLItem& root = doc.Root();
-    root.Name = "cross";
-    auto addMemos = [this, &root](const char* name, const TMemoList& memos) {
-        TfrxXMLItem& list = root.Add(name);
-        for (const auto& memo : memos) TfrxXMLSerializer(Report()).WriteRootComponent(*memo, true, list.Add());
-    };
-    addMemos("cellmemos", FCellMemos);
-    addMemos("cellheadermemos", FCellHeaderMemos);
-    addMemos("columnmemos", FColumnMemos);
-    addMemos("columntotalmemos", FColumnTotalMemos);
-    addMemos("cornermemos", FCornerMemos);
-    addMemos("rowmemos", FRowMemos);
-    addMemos("rowtotalmemos", FRowTotalMemos);
-    // Each entry as an "item" element whose attribute text is the ordinal alone.
-    auto addOrdinals = [&root](const char* name, const auto& values, std::size_t count) {
-        TfrxXMLItem& list = root.Add(name);
-        count = std::min(count, values.size());
-        for (std::size_t i = 0; i < count; ++i) list.Add("item").Text = std::to_string(static_cast<int>(values[i]));
-    };
-    addOrdinals("cellfunctions", CellFunctions, static_cast<std::size_t>(std::max(FCellLevels, 0)));
-    addOrdinals("columnsort", ColumnSort, FColumnMemos.size());
-    addOrdinals("rowsort", RowSort, FRowMemos.size());
-    return doc.SaveToString();
-}
-
-void TfrxCustomCrossView::DefineProperties(TFiler& filer) const {
-    filer.DefineBinaryProperty("Memos", true, [this](std::string& out) { out = SaveMemos(); });
+    GrowTo(FMemos.Cell, FCellLevels * (FRowLevels + 1) * (FColumnLevels + 1), MemoRole::Cell);
+    GrowTo(FMemos.CellHeader, (std::max(FRowLevels, FColumnLevels) + 1) * FCellLevels, MemoRole::CellHeader);
+    GrowTo(FMemos.Column, std::max(FColumnLevels, 1), MemoRole::Header);
+    GrowTo(FMemos.ColumnTotal, std::max(FColumnLevels, 1), MemoRole::Total);
+    GrowTo(FMemos.Row, std::max(FRowLevels, 1), MemoRole::Header);
+    GrowTo(FMemos.RowTotal, std::max(FRowLevels, 1), MemoRole::Total);
+    GrowTo(FMemos.Corner, FRowLevels + 3, MemoRole::Corner);
 }
 
 }  // namespace frx

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fr3model/ComponentList.h"
 #include "fr3model/Memo.h"
 
 namespace frx {
@@ -13,11 +14,39 @@ namespace frx {
 enum class TfrxCrossFunction { cfNone, cfSum, cfMin, cfMax, cfAvg, cfCount };
 enum class TfrxCrossSortOrder { soAscending, soDescending, soNone, soGrouping };
 
+class TfrxCustomCrossView;
+
+// The styling memos, cell functions and sort orders of a cross-tab: the document
+// with root "cross" that the cross-tab keeps as its defined data "Memos".
+class TfrxCrossMemos : public TfrxPersistent {
+    FRX_CLASS_INFO
+public:
+    using TMemoList = TfrxComponentList<TfrxMemoView>;
+
+    explicit TfrxCrossMemos(TfrxCustomCrossView& view) : FView(view) {}
+    TfrxCrossMemos(const TfrxCrossMemos&) = delete;
+    TfrxCrossMemos& operator=(const TfrxCrossMemos&) = delete;
+
+    TMemoList Cell, CellHeader, Column, ColumnTotal, Corner, Row, RowTotal;
+
+    // One ordinal per cell level, resp. per column and row memo; read ones
+    // beyond the levels a cross-tab can have are dropped.
+    std::vector<std::int64_t> CellFunctions() const;
+    void SetCellFunctions(const std::vector<std::int64_t>& v);
+    std::vector<std::int64_t> ColumnSort() const;
+    void SetColumnSort(const std::vector<std::int64_t>& v);
+    std::vector<std::int64_t> RowSort() const;
+    void SetRowSort(const std::vector<std::int64_t>& v);
+
+private:
+    TfrxCustomCrossView& FView;
+};
+
 class TfrxCustomCrossView : public TfrxView {
     FRX_CLASS_INFO
 public:
     static constexpr int kMaxLevels = 32;
-    using TMemoList = std::vector<std::unique_ptr<TfrxMemoView>>;
+    using TMemoList = TfrxCrossMemos::TMemoList;
 
     // Framed on all sides on white, with one cell, column and row level.
     explicit TfrxCustomCrossView(TfrxComponent* owner);
@@ -70,18 +99,15 @@ public:
     void SetNextCross(TfrxCustomCrossView* v) { FNextCross = v; }
 
     // The styling memos; none of them is part of the component tree.
-    const TMemoList& CellMemos() const { return FCellMemos; }
-    const TMemoList& CellHeaderMemos() const { return FCellHeaderMemos; }
-    const TMemoList& ColumnMemos() const { return FColumnMemos; }
-    const TMemoList& ColumnTotalMemos() const { return FColumnTotalMemos; }
-    const TMemoList& CornerMemos() const { return FCornerMemos; }
-    const TMemoList& RowMemos() const { return FRowMemos; }
-    const TMemoList& RowTotalMemos() const { return FRowTotalMemos; }
-
-    // The memos, cell functions and sort orders as an XML document with root
-    // "cross", as the defined property "Memos" holds it.
-    std::string SaveMemos() const;
-    void DefineProperties(TFiler& filer) const override;
+    const TMemoList& CellMemos() const { return FMemos.Cell; }
+    const TMemoList& CellHeaderMemos() const { return FMemos.CellHeader; }
+    const TMemoList& ColumnMemos() const { return FMemos.Column; }
+    const TMemoList& ColumnTotalMemos() const { return FMemos.ColumnTotal; }
+    const TMemoList& CornerMemos() const { return FMemos.Corner; }
+    const TMemoList& RowMemos() const { return FMemos.Row; }
+    const TMemoList& RowTotalMemos() const { return FMemos.RowTotal; }
+    // All of them with the functions and sort orders, kept as defined data "Memos".
+    const TfrxCrossMemos& Memos() const { return FMemos; }
 
 private:
     void GrowMemoLists();
@@ -90,13 +116,7 @@ private:
     int FColumnLevels = 0;
     int FRowLevels = 0;
     TfrxCustomCrossView* FNextCross = nullptr;
-    TMemoList FCellMemos;
-    TMemoList FCellHeaderMemos;
-    TMemoList FColumnMemos;
-    TMemoList FColumnTotalMemos;
-    TMemoList FCornerMemos;
-    TMemoList FRowMemos;
-    TMemoList FRowTotalMemos;
+    TfrxCrossMemos FMemos{*this};
 };
 
 // The cross-tab over the records of a data set.

@@ -1,5 +1,7 @@
 #include "fr3model/DBDataSet.h"
 
+#include <stdexcept>
+
 #include "fr3model/DataAccess.h"
 #include "fr3model/PropTable.h"
 
@@ -26,6 +28,44 @@ const ClassInfo& TfrxDBDataset::StaticClassInfo() {
     static const ClassInfo info("TfrxDBDataset", &TfrxCustomDBDataSet::StaticClassInfo(), props,
                                 &CreateComponent<TfrxDBDataset>);
     return info;
+}
+
+TField* TfrxDBDataset::FindRecordField(std::string_view field) const {
+    const TDataAccessDataSet* dataSet = FDataSource ? FDataSource->DataSet : FDataSet;
+    if (!dataSet || !dataSet->Records) return nullptr;
+    TField* found = dataSet->Records->FindField(field);
+    if (!found) throw std::runtime_error("Field \"" + std::string(field) + "\" not found");
+    return found;
+}
+
+TValue TfrxDBDataset::Value(std::string_view field) const {
+    TField* found = FindRecordField(field);
+    if (!found) return TfrxCustomDBDataSet::Value(field);
+    if (!found->DataSet().Active()) found->DataSet().Open();
+    return found->Value();
+}
+
+TfrxFieldType TfrxDBDataset::FieldType(std::string_view field) const {
+    const TField* found = FindRecordField(field);
+    if (!found) return TfrxCustomDBDataSet::FieldType(field);
+    switch (found->DataType()) {
+        case TFieldType::ftBoolean:
+            return TfrxFieldType::fftBoolean;
+        case TFieldType::ftDate:
+        case TFieldType::ftTime:
+        case TFieldType::ftDateTime:
+            return TfrxFieldType::fftDateTime;
+        case TFieldType::ftSmallint:
+        case TFieldType::ftInteger:
+        case TFieldType::ftWord:
+        case TFieldType::ftFloat:
+        case TFieldType::ftCurrency:
+        case TFieldType::ftBCD:
+        case TFieldType::ftLargeint:
+            return TfrxFieldType::fftNumeric;
+        default:
+            return TfrxFieldType::fftString;
+    }
 }
 
 void TfrxDBDataset::SetDataSet(TDataAccessDataSet* value) {

@@ -33,9 +33,17 @@ public:
     void SetDataSource(TDataAccessSource* value);
     bool IsPlatformReferenceStored() const { return Report() == nullptr; }
 
+    // Read from the platform data set's records, opened when closed. Throws
+    // std::runtime_error for a field the records do not have.
+    TValue Value(std::string_view field) const override;
+    TfrxFieldType FieldType(std::string_view field) const override;
+
     bool BCDToCurrency = false;
 
 private:
+    // The field of the platform data set's records, or none without records.
+    TField* FindRecordField(std::string_view field) const;
+
     TDataAccessDataSet* FDataSet = nullptr;
     TDataAccessSource* FDataSource = nullptr;
 };

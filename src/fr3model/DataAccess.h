@@ -8,6 +8,7 @@
 
 #include "fr3model/Component.h"
 #include "fr3model/StringList.h"
+#include "platform/RecordSet.h"
 
 namespace frx {
 
@@ -30,6 +31,9 @@ public:
     TDataAccessConnection* Connection = nullptr;
     std::string Filter;
     bool Filtered = false;
+    // The records a running report reads; none for a template that is only
+    // converted.
+    TRecordSet* Records = nullptr;
 };
 
 class TDataAccessTable : public TDataAccessDataSet {

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "fr3model/Filer.h"
 #include "fr3model/PropTable.h"
 #include "fr3model/References.h"
 #include "fr3model/Report.h"
@@ -32,8 +31,13 @@ FRX_ENUM_INFO(kRangeEndInfo, "reLast", "reCurrent", "reCount");
 
 }  // namespace
 
+using DC = TfrxDialogComponent;
 const ClassInfo& TfrxDialogComponent::StaticClassInfo() {
-    static const ClassInfo info("TfrxDialogComponent", &TfrxReportComponent::StaticClassInfo(), {});
+    static const PropInfo props[] = {
+        InData(Int<&DC::DataLeft, &DC::SetDataLeft>("pLeft", {}, StoredIf<&DC::IsInReport>())),
+        InData(Int<&DC::DataTop, &DC::SetDataTop>("pTop", {}, StoredIf<&DC::IsInReport>())),
+    };
+    static const ClassInfo info("TfrxDialogComponent", &TfrxReportComponent::StaticClassInfo(), props);
     return info;
 }
 
@@ -47,15 +51,9 @@ TfrxDialogComponent::TfrxDialogComponent(TfrxComponent* owner) : TfrxReportCompo
 // so only the report's own references are visited.
 TfrxDialogComponent::~TfrxDialogComponent() { frxClearReferencesToDestroyed(*this); }
 
-void TfrxDialogComponent::DefineProperties(TFiler& filer) const {
-    const bool underReport = Report() != nullptr;
-    filer.DefineProperty("pLeft", underReport, [this](TBinaryPropertyWriter& w) {
-        w.WriteInteger(static_cast<std::int64_t>(std::nearbyint(Left())));
-    });
-    filer.DefineProperty("pTop", underReport, [this](TBinaryPropertyWriter& w) {
-        w.WriteInteger(static_cast<std::int64_t>(std::nearbyint(Top())));
-    });
-}
+std::int64_t TfrxDialogComponent::DataLeft() const { return static_cast<std::int64_t>(std::nearbyint(Left())); }
+
+std::int64_t TfrxDialogComponent::DataTop() const { return static_cast<std::int64_t>(std::nearbyint(Top())); }
 
 using D = TfrxDataSet;
 const ClassInfo& TfrxDataSet::StaticClassInfo() {
@@ -91,6 +89,10 @@ void TfrxDataSet::SetName(std::string value) {
     TfrxDialogComponent::SetName(std::move(value));
     if (FUserName.empty()) StoreUserName(Name());
 }
+
+TValue TfrxDataSet::Value(std::string_view) const { return TNull{}; }
+
+TfrxFieldType TfrxDataSet::FieldType(std::string_view) const { return TfrxFieldType::fftString; }
 
 void TfrxDataSet::SetUserName(std::string value) {
     if (IsBlank(value)) throw std::invalid_argument("无效属性值");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fr3model/ReportComponent.h"
+#include "platform/Value.h"
 
 namespace frx {
 
@@ -19,8 +20,18 @@ class TfrxDialogComponent : public TfrxReportComponent {
 public:
     explicit TfrxDialogComponent(TfrxComponent* owner);
     ~TfrxDialogComponent() override;
-    void DefineProperties(TFiler& filer) const override;
+
+    // "pLeft" and "pTop": the position in whole pixels, kept as defined data
+    // while the component sits in a report.
+    std::int64_t DataLeft() const;
+    void SetDataLeft(std::int64_t v) { SetLeft(static_cast<double>(v)); }
+    std::int64_t DataTop() const;
+    void SetDataTop(std::int64_t v) { SetTop(static_cast<double>(v)); }
+    bool IsInReport() const { return Report() != nullptr; }
 };
+
+// The kinds of field value a running report tells apart.
+enum class TfrxFieldType { fftNumeric, fftString, fftBoolean, fftDateTime };
 
 enum class TfrxRangeBegin { rbFirst, rbCurrent };
 enum class TfrxRangeEnd { reLast, reCurrent, reCount };
@@ -46,6 +57,11 @@ public:
     const std::string& UserName() const { return FUserName; }
     // Throws std::invalid_argument, keeping the old name, for a blank one.
     void SetUserName(std::string value);
+
+    // At run time: the current record's value of a field, and the field's
+    // kind. A data set without records of its own has only null values.
+    virtual TValue Value(std::string_view field) const;
+    virtual TfrxFieldType FieldType(std::string_view field) const;
 
 private:
     friend TfrxDataSet* frxFindDataSet(const TfrxReport* report, TfrxDataSet* current, std::string_view name);

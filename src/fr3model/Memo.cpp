@@ -1,9 +1,6 @@
 #include "fr3model/Memo.h"
 
 #include "fr3model/ViewRows.h"
-#include "fr3xml/AttributeReader.h"
-#include "fr3xml/CollectionWriter.h"
-#include "fr3xml/XmlItem.h"
 #include "platform/TextUtil.h"
 
 namespace frx {
@@ -30,6 +27,10 @@ const ClassInfo& TfrxCustomMemoView::StaticClassInfo() {
         Int<&M::Cursor>("Cursor", 0),
         Str<&M::TagStr>("TagStr"),
         view_rows::URL,
+        Items<static_cast<const TfrxFormats& (M::*)() const>(&M::Formats)>("Formats", PropPlace::Element,
+                                                                           StoredIf<&M::IsFormatsStored>()),
+        Items<static_cast<const TfrxHighlights& (M::*)() const>(&M::Highlights)>(
+            "Highlights", PropPlace::Element, StoredIf<&M::IsHighlightsStored>()),
     };
     static const ClassInfo info("TfrxCustomMemoView", &TfrxStretcheable::StaticClassInfo(), props);
     return info;
@@ -99,23 +100,6 @@ TfrxHighlight& TfrxCustomMemoView::Highlight() const {
 bool TfrxCustomMemoView::IsHighlightStored() const {
     // A condition of blanks only highlights nothing.
     return FHighlights.Count() == 1 && HasContent(FHighlights[0].Condition);
-}
-
-void TfrxCustomMemoView::WriteNestedProperties(TfrxXMLItem& item) const {
-    if (FFormats.Count() >= 2) frxSaveCollection(FFormats, "Formats", item, this);
-    if (FHighlights.Count() >= 2) frxSaveCollection(FHighlights, "Highlights", item, this);
-}
-
-bool TfrxCustomMemoView::ReadNestedProperty(const TfrxXMLItem& item, TfrxAttributeReader& reader) {
-    if (SameTextAscii(item.Name, "Formats")) {
-        reader.ReadCollection(FFormats, item);
-        return true;
-    }
-    if (SameTextAscii(item.Name, "Highlights")) {
-        reader.ReadCollection(FHighlights, item);
-        return true;
-    }
-    return false;
 }
 
 }  // namespace frx

@@ -79,6 +79,9 @@ public:
     // One format or highlight is written as a property, several as a nested element.
     bool IsDisplayFormatStored() const { return FFormats.Count() == 1; }
     bool IsHighlightStored() const;
+    // Two or more formats or highlights are written as nested elements instead.
+    bool IsFormatsStored() const { return FFormats.Count() >= 2; }
+    bool IsHighlightsStored() const { return FHighlights.Count() >= 2; }
     bool IsCharSpacingStored() const { return CharSpacing != 0; }
     bool IsExpressionDelimitersStored() const { return ExpressionDelimiters != "[,]"; }
     bool IsGapXStored() const { return GapX != 2; }
@@ -88,8 +91,6 @@ public:
 
     const TStringList* TextAttribute() const override { return &FMemo; }
     void SetTextAttribute(std::string_view text) override { SetText(text); }
-    void WriteNestedProperties(TfrxXMLItem& item) const override;
-    bool ReadNestedProperty(const TfrxXMLItem& item, TfrxAttributeReader& reader) override;
 
 private:
     TStringList FMemo;

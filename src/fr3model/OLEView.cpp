@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "fr3model/Filer.h"
 #include "fr3model/ViewRows.h"
 
 namespace frx {
@@ -25,6 +24,7 @@ const ClassInfo& TfrxOLEView::StaticClassInfo() {
         Bool<&O::Stretched, &O::SetStretched>("Stretched", false),
         Str<&O::TagStr>("TagStr"),
         view_rows::URL,
+        Bytes<&O::OleData, &O::SetOleData>("OLE", StoredIf<&O::HasOleObject>()),
     };
     static const ClassInfo info("TfrxOLEView", &TfrxView::StaticClassInfo(), props,
                                 &CreateComponent<TfrxOLEView>);
@@ -46,9 +46,8 @@ void TfrxOLEView::SetStretched(bool value) {
     FContainer.SetObjectExtent({hundredthsMm(Width()), hundredthsMm(Height())});
 }
 
-void TfrxOLEView::DefineProperties(TFiler& filer) const {
-    filer.DefineBinaryProperty("OLE", FContainer.HasObject(),
-                               [this](std::string& out) { out = FContainer.SaveToBytes(); });
+void TfrxOLEView::SetOleData(const std::string& bytes) {
+    if (!FContainer.LoadFromBytes(bytes)) throw std::invalid_argument("not a saved OLE object");
 }
 
 }  // namespace frx

@@ -26,8 +26,11 @@ public:
     TOleContainer& OleContainer() { return FContainer; }
     const TOleContainer& OleContainer() const { return FContainer; }
 
-    // "OLE": the container's saved object, only when it holds one.
-    void DefineProperties(TFiler& filer) const override;
+    // The container's saved object; loading bytes that are no saved object throws
+    // std::invalid_argument and leaves the container as it was.
+    std::string OleData() const { return FContainer.SaveToBytes(); }
+    void SetOleData(const std::string& bytes);
+    bool HasOleObject() const { return FContainer.HasObject(); }
 
 private:
     bool FStretched = false;

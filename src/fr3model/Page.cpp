@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "fr3model/DataSet.h"
-#include "fr3model/FloatText.h"
 #include "fr3model/PictureView.h"
 #include "fr3model/PropTable.h"
 #include "fr3model/Subreport.h"
+#include "platform/FloatText.h"
 
 namespace frx {
 
@@ -54,6 +54,13 @@ bool LookupPaperSize(int paperSize, PaperDimensions& out) {
     }
     return false;
 }
+
+namespace {
+bool IsKnownPaper(int paperSize) {
+    PaperDimensions d{};
+    return paperSize < 256 && LookupPaperSize(paperSize, d);
+}
+}  // namespace
 
 using C = TfrxComponent;
 
@@ -146,14 +153,19 @@ void TfrxReportPage::SetPaperSize(int value) {
     }
 }
 
+// A size the paper already has keeps a known paper: only another size makes it custom.
 void TfrxReportPage::SetPaperWidth(double value) {
-    FPaperWidth = RoundHalfEven(value * 1e8) / 1e8;
+    const double rounded = RoundHalfEven(value * 1e8) / 1e8;
+    if (rounded == FPaperWidth && IsKnownPaper(FPaperSize)) return;
+    FPaperWidth = rounded;
     FPaperSize = 256;
     UpdateDimensions();
 }
 
 void TfrxReportPage::SetPaperHeight(double value) {
-    FPaperHeight = RoundHalfEven(value * 1e8) / 1e8;
+    const double rounded = RoundHalfEven(value * 1e8) / 1e8;
+    if (rounded == FPaperHeight && IsKnownPaper(FPaperSize)) return;
+    FPaperHeight = rounded;
     FPaperSize = 256;
     UpdateDimensions();
 }

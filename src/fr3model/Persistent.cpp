@@ -16,25 +16,35 @@ int EnumInfo::IndexOf(std::string_view name) const {
 ClassInfo::ClassInfo(std::string_view name, const ClassInfo* base, std::span<const PropInfo> own,
                      Factory factory)
     : FName(name), FBase(base), FFactory(factory) {
-    if (base) FProps = base->FProps;
+    if (base) {
+        FProps = base->FProps;
+        FNestedRows = base->FNestedRows;
+    }
     for (const PropInfo& p : own) {
+        auto& rows = p.Place == PropPlace::Attribute ? FProps : FNestedRows;
         bool replaced = false;
-        for (auto& existing : FProps) {
+        for (auto& existing : rows) {
             if (existing->Name == p.Name) {
                 existing = &p;
                 replaced = true;
                 break;
             }
         }
-        if (!replaced) FProps.push_back(&p);
+        if (!replaced) rows.push_back(&p);
     }
 }
 
-const PropInfo* ClassInfo::FindProp(std::string_view name) const {
-    for (const PropInfo* p : FProps)
+namespace {
+const PropInfo* FindRow(const std::vector<const PropInfo*>& rows, std::string_view name) {
+    for (const PropInfo* p : rows)
         if (SameTextAscii(p->Name, name)) return p;
     return nullptr;
 }
+}  // namespace
+
+const PropInfo* ClassInfo::FindProp(std::string_view name) const { return FindRow(FProps, name); }
+
+const PropInfo* ClassInfo::FindNestedRow(std::string_view name) const { return FindRow(FNestedRows, name); }
 
 bool ClassInfo::InheritsFrom(const ClassInfo& other) const {
     for (const ClassInfo* c = this; c; c = c->FBase)

@@ -18,9 +18,21 @@ namespace frx {
 
 class TfrxPersistent;
 class TfrxComponent;
-class TFiler;
+class TfrxCollectionBase;
+class TfrxComponentListBase;
 
-enum class PropKind { Integer, Char, Enum, Set, Float, String, Class, StringList, Variant, Method };
+// Collection, ComponentList and OrdinalList rows hold nested documents; Binary
+// rows hold bytes (pictures, OLE objects, rich text, charts).
+enum class PropKind {
+    Integer, Char, Enum, Set, Float, String, Class, StringList, Variant, Method,
+    Collection, Binary, ComponentList, OrdinalList
+};
+
+// Where a row's value is kept in a file: an attribute of the object's element;
+// a nested element of it (a collection's "item" list, a list of components or of
+// ordinals); or the object's defined data (the PropData attribute), where a
+// nested Class row is a document of its own whose root element is the class name.
+enum class PropPlace : std::uint8_t { Attribute, Element, Data };
 
 // For Class properties: a nested object written with a prefix, or a reference to
 // another component written by name.
@@ -37,7 +49,8 @@ struct EnumInfo {
 class PropValue {
 public:
     using Storage = std::variant<std::monostate, std::int64_t, double, std::string, TfrxPersistent*,
-                                 const TStringList*, TVariant>;
+                                 const TStringList*, TVariant, TfrxCollectionBase*, TfrxComponentListBase*,
+                                 std::vector<std::int64_t>>;
     PropValue() = default;
     PropValue(std::int64_t v) : FValue(v) {}
     PropValue(double v) : FValue(v) {}
@@ -45,6 +58,9 @@ public:
     PropValue(TfrxPersistent* v) : FValue(v) {}
     PropValue(const TStringList* v) : FValue(v) {}
     PropValue(TVariant v) : FValue(std::move(v)) {}
+    PropValue(TfrxCollectionBase* v) : FValue(v) {}
+    PropValue(TfrxComponentListBase* v) : FValue(v) {}
+    PropValue(std::vector<std::int64_t> v) : FValue(std::move(v)) {}
 
     std::int64_t AsInt() const { return std::get<std::int64_t>(FValue); }
     double AsFloat() const { return std::get<double>(FValue); }
@@ -52,6 +68,9 @@ public:
     TfrxPersistent* AsObject() const { return std::get<TfrxPersistent*>(FValue); }
     const TStringList* AsStrings() const { return std::get<const TStringList*>(FValue); }
     const TVariant& AsVariant() const { return std::get<TVariant>(FValue); }
+    TfrxCollectionBase* AsCollection() const { return std::get<TfrxCollectionBase*>(FValue); }
+    TfrxComponentListBase* AsComponents() const { return std::get<TfrxComponentListBase*>(FValue); }
+    const std::vector<std::int64_t>& AsOrdinals() const { return std::get<std::vector<std::int64_t>>(FValue); }
     const Storage& Raw() const { return FValue; }
 
 private:
@@ -81,10 +100,13 @@ struct PropInfo {
     PropGetter Get = nullptr;
     PropSetter Set = nullptr;                    // none: read-only
     ClassRole Role = ClassRole::Nested;          // Class only
+    PropPlace Place = PropPlace::Attribute;
 };
 
 // Class metadata: element name, base, published properties (base ones first; a
 // property published again keeps its base place) and a factory for components.
+// The rows of one table are split by place: Props() are the attributes,
+// NestedRows() the nested elements and defined data, each in table order.
 class ClassInfo {
 public:
     using Factory = TfrxComponent& (*)(TfrxComponent& parent);
@@ -97,6 +119,9 @@ public:
     std::string_view Name() const { return FName; }
     const ClassInfo* Base() const { return FBase; }
     const std::vector<const PropInfo*>& Props() const { return FProps; }
+    const std::vector<const PropInfo*>& NestedRows() const { return FNestedRows; }
+    // A nested-document row by name (case-insensitive).
+    const PropInfo* FindNestedRow(std::string_view name) const;
     Factory Create() const { return FFactory; }
     const PropInfo* FindProp(std::string_view name) const;  // case-insensitive
     bool InheritsFrom(const ClassInfo& other) const;
@@ -105,6 +130,7 @@ private:
     std::string_view FName;
     const ClassInfo* FBase;
     std::vector<const PropInfo*> FProps;
+    std::vector<const PropInfo*> FNestedRows;
     Factory FFactory;
 };
 
@@ -114,8 +140,6 @@ class TfrxPersistent {
 public:
     virtual ~TfrxPersistent() = default;
     virtual const ClassInfo& GetClassInfo() const = 0;
-    // Extra binary-encoded properties (written as PropData).
-    virtual void DefineProperties(TFiler&) const {}
 
     std::string_view ClassName() const { return GetClassInfo().Name(); }
     bool InheritsFrom(const ClassInfo& info) const { return GetClassInfo().InheritsFrom(info); }

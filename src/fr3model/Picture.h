@@ -32,6 +32,7 @@ public:
 
     const std::optional<TGraphic>& Graphic() const { return FGraphic; }
     bool Empty() const { return !FGraphic; }
+    bool HasGraphic() const { return FGraphic.has_value(); }
     void SetGraphic(TGraphicKind kind, std::string bytes);
     void Clear();
 
@@ -39,7 +40,10 @@ public:
     std::function<void()> OnChange;
 
     // "Data": the class name with one length byte, then the graphic's data.
-    void DefineProperties(TFiler& filer) const override;
+    // Loading bytes that hold no graphic throws std::invalid_argument and keeps
+    // the picture as it was.
+    std::string Data() const;
+    void SetData(const std::string& bytes);
 
 private:
     void Changed();

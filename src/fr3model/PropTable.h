@@ -9,9 +9,17 @@
 //   Enum<&TfrxView::FAlign>("Align", kAlignInfo, 0)
 //   Nested<&TfrxMemoView::GetFont, &TfrxMemoView::SetFont>("Font", StoredIf<&TfrxMemoView::IsFontStored>())
 //   Ref<&TfrxDataBand::GetDataSet, &TfrxDataBand::SetDataSet>("DataSet")
+//
+// Rows of nested documents and defined data:
+//
+//   Items<&TfrxReport::DataSets>("Datasets", PropPlace::Element, StoredIf<&TfrxReport::HasDataSets>())
+//   Bytes<&TfrxRichView::RichText>("RichEdit")
+//   InData(Int<&TfrxDialogComponent::DataLeft, &TfrxDialogComponent::SetDataLeft>("pLeft"))
 #include <concepts>
 #include <type_traits>
 
+#include "fr3model/Collection.h"
+#include "fr3model/ComponentList.h"
 #include "fr3model/Persistent.h"
 
 namespace frx {
@@ -58,6 +66,8 @@ PropValue ToValue(const T& v) {
         return PropValue(&v);
     } else if constexpr (std::is_same_v<B, TVariant>) {
         return PropValue(v);
+    } else if constexpr (std::is_same_v<B, std::vector<std::int64_t>>) {
+        return PropValue(v);
     } else if constexpr (std::is_pointer_v<B>) {
         return PropValue(const_cast<TfrxPersistent*>(static_cast<const TfrxPersistent*>(v)));
     } else {
@@ -81,6 +91,8 @@ T FromValue(const PropValue& v) {
         return *v.AsStrings();
     } else if constexpr (std::is_same_v<B, TVariant>) {
         return v.AsVariant();
+    } else if constexpr (std::is_same_v<B, std::vector<std::int64_t>>) {
+        return v.AsOrdinals();
     } else if constexpr (std::is_pointer_v<B>) {
         // A file may name a component of another class: that reads as none.
         return frxCast<std::remove_cv_t<std::remove_pointer_t<B>>>(v.AsObject());
@@ -99,6 +111,19 @@ PropValue Read(const TfrxPersistent& obj) {
         return ToValue((o.*Get)());
     else
         return ToValue(o.*Get);
+}
+
+// A collection or component list, changed in place by the reader.
+template <auto Get, class Base>
+PropValue ReadList(const TfrxPersistent& obj) {
+    using Traits = MemberTraits<decltype(Get)>;
+    const auto& o = static_cast<const typename Traits::Class&>(obj);
+    const Base* list;
+    if constexpr (std::is_member_function_pointer_v<decltype(Get)>)
+        list = &(o.*Get)();
+    else
+        list = &(o.*Get);
+    return PropValue(const_cast<Base*>(list));
 }
 
 template <class Setter>
@@ -201,6 +226,39 @@ template <auto G, auto S = G>
 constexpr PropInfo Ref(std::string_view name, StoredRule stored = {}) {
     PropInfo p = Prop<G, S>(name, PropKind::Class, {}, stored);
     p.Role = ClassRole::Reference;
+    return p;
+}
+
+// Any row kept in the defined data (PropData) instead of an attribute.
+constexpr PropInfo InData(PropInfo p) {
+    p.Place = PropPlace::Data;
+    return p;
+}
+
+// A collection: a nested element of "item" elements, or defined data.
+template <auto G>
+constexpr PropInfo Items(std::string_view name, PropPlace place, StoredRule stored = {}) {
+    PropInfo p{name, PropKind::Collection, nullptr, {}, stored, &prop_detail::ReadList<G, TfrxCollectionBase>};
+    p.Place = place;
+    return p;
+}
+// Bytes in the defined data.
+template <auto G, auto S = G>
+constexpr PropInfo Bytes(std::string_view name, StoredRule stored = {}) {
+    return InData(Prop<G, S>(name, PropKind::Binary, {}, stored));
+}
+// Nested elements of a document held in defined data: components, each an
+// element of its class, and ordinals, each an "item" element.
+template <auto G>
+constexpr PropInfo Components(std::string_view name) {
+    PropInfo p{name, PropKind::ComponentList, nullptr, {}, {}, &prop_detail::ReadList<G, TfrxComponentListBase>};
+    p.Place = PropPlace::Element;
+    return p;
+}
+template <auto G, auto S>
+constexpr PropInfo Ordinals(std::string_view name) {
+    PropInfo p = Prop<G, S>(name, PropKind::OrdinalList);
+    p.Place = PropPlace::Element;
     return p;
 }
 

@@ -3,10 +3,8 @@
 #include <stdexcept>
 
 #include "fr3model/Database.h"
-#include "fr3model/Filer.h"
 #include "fr3model/PropTable.h"
 #include "fr3model/SqlParams.h"
-#include "fr3xml/CollectionWriter.h"
 
 namespace frx {
 
@@ -19,6 +17,7 @@ const ClassInfo& TfrxCustomQuery::StaticClassInfo() {
         Nested<static_cast<const TfrxParams& (Q::*)() const>(&Q::Params), &Q::SetParams>("Params"),
         Strings<&Q::SQL, &Q::SetSQL>("SQL"),
         Str<&Q::SQLSchema>("SQLSchema"),
+        Items<static_cast<const TfrxParams& (Q::*)() const>(&Q::Params)>("Parameters", PropPlace::Data),
     };
     static const ClassInfo info("TfrxCustomQuery", &TfrxCustomDataset::StaticClassInfo(), props);
     return info;
@@ -50,11 +49,6 @@ void TfrxCustomQuery::RebuildParams() {
     FParams = rebuilt;
 }
 
-void TfrxCustomQuery::DefineProperties(TFiler& filer) const {
-    TfrxCustomDataset::DefineProperties(filer);
-    filer.DefineProperty("Parameters", true,
-                         [this](TBinaryPropertyWriter& w) { frxWriteCollectionData(FParams, w, this); });
-}
 
 const ClassInfo& TfrxIBXQuery::StaticClassInfo() {
     static const PropInfo props[] = {

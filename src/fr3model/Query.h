@@ -39,7 +39,6 @@ public:
 
     std::string SQLSchema;
 
-    void DefineProperties(TFiler& filer) const override;
 
 protected:
     TDataAccessQuery& Query() const { return static_cast<TDataAccessQuery&>(Wrapped()); }

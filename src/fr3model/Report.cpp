@@ -6,7 +6,6 @@
 #include "fr3model/FR2Events.h"
 #include "fr3model/Page.h"
 #include "fr3model/PropTable.h"
-#include "fr3xml/CollectionWriter.h"
 
 namespace frx {
 
@@ -33,6 +32,8 @@ const ClassInfo& TfrxReport::StaticClassInfo() {
         Str<&R::OnStartReport>("OnStartReport"),
         Str<&R::OnStopReport>("OnStopReport"),
         Str<&R::OnReportPrint>("OnReportPrint"),
+        Items<&R::DataSets>("Datasets", PropPlace::Element, StoredIf<&R::HasDataSets>()),
+        Items<&R::Variables>("Variables", PropPlace::Element, StoredIf<&R::HasVariables>()),
     };
     static const ClassInfo info("TfrxReport", &TfrxComponent::StaticClassInfo(), props,
                                 &CreateComponent<TfrxReport>);
@@ -76,11 +77,6 @@ void TfrxReport::Clear() {
     OnRunDialogs.clear();
     OnStartReport.clear();
     OnStopReport.clear();
-}
-
-void TfrxReport::WriteNestedProperties(TfrxXMLItem& item) const {
-    if (DataSets.Count() > 0) frxSaveCollection(DataSets, "Datasets", item, this);
-    if (Variables.Count() > 0) frxSaveCollection(Variables, "Variables", item, this);
 }
 
 }  // namespace frx

@@ -1,6 +1,5 @@
 #include "fr3model/RichView.h"
 
-#include "fr3model/Filer.h"
 #include "fr3model/ViewRows.h"
 
 namespace frx {
@@ -25,14 +24,12 @@ const ClassInfo& TfrxRichView::StaticClassInfo() {
         Str<&R::TagStr>("TagStr"),
         view_rows::URL,
         Bool<&R::Wysiwyg>("Wysiwyg", true),
+        // The RTF, written also when empty.
+        Bytes<&R::RichText>("RichEdit"),
     };
     static const ClassInfo info("TfrxRichView", &TfrxStretcheable::StaticClassInfo(), props,
                                 &CreateComponent<TfrxRichView>);
     return info;
-}
-
-void TfrxRichView::DefineProperties(TFiler& filer) const {
-    filer.DefineBinaryProperty("RichEdit", true, [this](std::string& out) { out = RichText; });
 }
 
 }  // namespace frx

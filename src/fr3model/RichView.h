@@ -27,8 +27,6 @@ public:
 
     bool IsExpressionDelimitersStored() const { return ExpressionDelimiters != "[,]"; }
 
-    // "RichEdit": the RTF, written also when empty.
-    void DefineProperties(TFiler& filer) const override;
 
 private:
     TfrxRichView* FFlowTo = nullptr;

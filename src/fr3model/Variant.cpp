@@ -1,6 +1,6 @@
 #include "fr3model/Variant.h"
 
-#include "fr3model/FloatText.h"
+#include "platform/FloatText.h"
 
 namespace frx {
 
@@ -13,6 +13,17 @@ std::string TVariant::ToText() const {
         std::string operator()(const std::string& v) const { return v; }
     };
     return std::visit(Visitor{}, FValue);
+}
+
+TValue RunTimeValue(const TVariant& value) {
+    return std::visit(
+        [](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                return TValue();
+            else
+                return TValue(v);
+        },
+        value.Raw());
 }
 
 }  // namespace frx

@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/Value.h"
+
 namespace frx {
 
 class TVariant {
@@ -26,5 +28,8 @@ public:
 private:
     Storage FValue;
 };
+
+// The same value as a running report sees it.
+TValue RunTimeValue(const TVariant& value);
 
 }  // namespace frx

@@ -22,7 +22,7 @@ std::vector<AttributeProblem> AssignComponent(TfrxComponent& target, const TfrxC
     reader.ReadAttributes(target, element.Text);
     for (int i = 0; i < element.Count(); ++i) {
         const TfrxXMLItem& nested = element.Items(i);
-        if (!target.ReadNestedProperty(nested, reader)) reader.AddProblem(nested.Name, {}, "unknown element");
+        if (!reader.ReadElement(target, nested)) reader.AddProblem(nested.Name, {}, "unknown element");
     }
     return reader.Problems();
 }

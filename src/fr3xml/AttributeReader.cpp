@@ -8,10 +8,13 @@
 
 #include "fr3model/Collection.h"
 #include "fr3model/Component.h"
-#include "fr3model/FloatText.h"
+#include "fr3model/ComponentList.h"
 #include "fr3model/Persistent.h"
 #include "fr3xml/XmlEscape.h"
 #include "fr3xml/XmlItem.h"
+#include "fr3xml/XmlReader.h"
+#include "platform/PropertyReader.h"
+#include "platform/FloatText.h"
 #include "platform/TextUtil.h"
 
 namespace frx {
@@ -100,6 +103,10 @@ bool IsPropData(std::string_view name) {
 
 }  // namespace
 
+std::string TfrxAttributeReader::ListText(const std::string& value) const {
+    return RestoreFinalLineBreak && !value.empty() ? value + "\r\n" : value;
+}
+
 void TfrxAttributeReader::AddProblem(std::string name, std::string value, std::string reason) {
     FProblems.push_back({std::move(name), std::move(value), std::move(reason)});
 }
@@ -122,8 +129,53 @@ void TfrxAttributeReader::ReadCollection(TfrxCollectionBase& collection, const T
     }
 }
 
+bool TfrxAttributeReader::ReadElement(TfrxPersistent& obj, const TfrxXMLItem& element) {
+    const PropInfo* row = obj.GetClassInfo().FindNestedRow(element.Name);
+    if (!row || row->Place != PropPlace::Element) return false;
+    const PropValue value = row->Get(obj);
+    switch (row->Kind) {
+        case PropKind::Collection:
+            ReadCollection(*value.AsCollection(), element);
+            return true;
+        case PropKind::ComponentList: {
+            TfrxComponentListBase& list = *value.AsComponents();
+            list.Clear();
+            for (int i = 0; i < element.Count(); ++i) {
+                const TfrxXMLItem& child = element.Items(i);
+                if (!SameTextAscii(child.Name, list.ItemClass().Name())) {
+                    AddProblem(element.Name + "." + child.Name, std::string(), "unexpected element");
+                    continue;
+                }
+                ReadAttributes(list.AddNew(), child.Text);
+            }
+            return true;
+        }
+        case PropKind::OrdinalList: {
+            std::vector<std::int64_t> ordinals;
+            for (int i = 0; i < element.Count(); ++i) {
+                const TfrxXMLItem& child = element.Items(i);
+                std::string text = frxUnescapeXML(child.Text);
+                std::erase_if(text, [](char c) { return IsBlank(c); });
+                const auto v = ParseInteger(text, std::numeric_limits<std::int32_t>::min(),
+                                            std::numeric_limits<std::int32_t>::max());
+                if (SameTextAscii(child.Name, "item") && v)
+                    ordinals.push_back(*v);
+                else
+                    AddProblem(element.Name + "." + child.Name, text, "invalid value");
+            }
+            if (row->Set) row->Set(obj, PropValue(std::move(ordinals)));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 void TfrxAttributeReader::Apply(TfrxPersistent& obj, const std::string& name, const std::string& value) {
-    if (IsPropData(name)) return;  // binary defined properties are read elsewhere
+    if (IsPropData(name)) {
+        if (ReadPropData) ApplyPropData(obj, name, value);
+        return;
+    }
     TfrxPersistent* target = &obj;
     std::string_view rest = name;
     for (;;) {
@@ -137,7 +189,15 @@ void TfrxAttributeReader::Apply(TfrxPersistent& obj, const std::string& name, co
             }
             auto* component = frxCast<TfrxComponent>(target);
             if (component && component->TextAttribute() && SameTextAscii(segment, "Text")) {
-                component->SetTextAttribute(value);
+                component->SetTextAttribute(ListText(value));
+                return;
+            }
+            if (component && target == &obj && SameTextAscii(segment, "Name")) {
+                try {
+                    component->SetName(value);
+                } catch (const std::exception& e) {
+                    AddProblem(name, value, e.what());
+                }
                 return;
             }
             break;
@@ -180,7 +240,7 @@ void TfrxAttributeReader::SetValue(TfrxPersistent& obj, const PropInfo& prop, co
             converted = PropValue(TVariant(value));
             break;
         case PropKind::StringList:
-            lines.SetText(value);
+            lines.SetText(ListText(value));
             converted = PropValue(static_cast<const TStringList*>(&lines));
             break;
         case PropKind::Class:
@@ -192,6 +252,12 @@ void TfrxAttributeReader::SetValue(TfrxPersistent& obj, const PropInfo& prop, co
             return;
         case PropKind::Method:
             AddProblem(name, value, "method property");
+            return;
+        case PropKind::Collection:
+        case PropKind::Binary:
+        case PropKind::ComponentList:
+        case PropKind::OrdinalList:
+            AddProblem(name, value, "not an attribute");
             return;
     }
     if (std::holds_alternative<std::monostate>(converted.Raw())) {
@@ -207,13 +273,25 @@ void TfrxAttributeReader::SetValue(TfrxPersistent& obj, const PropInfo& prop, co
 
 void TfrxAttributeReader::SetReference(TfrxPersistent& obj, const PropInfo& prop, const std::string& name,
                                        const std::string& value) {
-    TfrxComponent* component = nullptr;
-    if (!value.empty()) {
-        component = FResolve ? FResolve(value) : nullptr;
-        if (!component) {
-            AddProblem(name, value, "no component of that name");
-            return;
-        }
+    if (DeferReferences) {
+        FPending.push_back({&obj, &prop, name, value});
+        return;
+    }
+    ApplyReference(obj, prop, name, value, value.empty() || !FResolve ? nullptr : FResolve(value));
+}
+
+void TfrxAttributeReader::ResolveReferences(const ReferenceResolver& resolve) {
+    std::vector<PendingReference> pending;
+    pending.swap(FPending);
+    for (const PendingReference& p : pending)
+        ApplyReference(*p.Obj, *p.Prop, p.Name, p.Value, p.Value.empty() ? nullptr : resolve(p.Value));
+}
+
+void TfrxAttributeReader::ApplyReference(TfrxPersistent& obj, const PropInfo& prop, const std::string& name,
+                                         const std::string& value, TfrxComponent* component) {
+    if (!value.empty() && !component) {
+        AddProblem(name, value, "no component of that name");
+        return;
     }
     try {
         prop.Set(obj, PropValue(static_cast<TfrxPersistent*>(component)));
@@ -223,6 +301,85 @@ void TfrxAttributeReader::SetReference(TfrxPersistent& obj, const PropInfo& prop
     }
     // A checked reference setter turns a component of another class into none.
     if (prop.Get(obj).AsObject() != component) AddProblem(name, value, "component of another class");
+}
+
+void TfrxAttributeReader::ApplyPropData(TfrxPersistent& obj, const std::string& name, const std::string& hex) {
+    // "Picture.PropData" belongs to the nested object "Picture".
+    TfrxPersistent* target = &obj;
+    std::string_view rest = name;
+    for (std::size_t dot; (dot = rest.find('.')) != std::string_view::npos; rest = rest.substr(dot + 1)) {
+        const PropInfo* prop = FindProp(*target, rest.substr(0, dot));
+        if (!prop || prop->Kind != PropKind::Class || prop->Role != ClassRole::Nested ||
+            !(target = prop->Get(*target).AsObject())) {
+            AddProblem(name, std::string(), "unknown property");
+            return;
+        }
+    }
+    const std::optional<std::string> bytes = frxHexToStream(hex);
+    if (!bytes) {
+        AddProblem(name, std::string(), "defined data not in hexadecimal");
+        return;
+    }
+    TBinaryPropertyReader data(*bytes);
+    try {
+        while (!data.AtEnd()) {
+            const std::string rowName = data.ReadPropName();
+            const PropInfo* row = target->GetClassInfo().FindNestedRow(rowName);
+            if (!row || row->Place != PropPlace::Data) {
+                AddProblem(name + "." + rowName, std::string(), "unknown defined data");
+                data.SkipValue();
+                continue;
+            }
+            ReadDataRow(*target, *row, data);
+        }
+    } catch (const std::exception& e) {
+        AddProblem(name, std::string(), e.what());
+    }
+}
+
+void TfrxAttributeReader::ReadDataRow(TfrxPersistent& obj, const PropInfo& row, TBinaryPropertyReader& data) {
+    const std::string where = std::string(row.Name);
+    switch (row.Kind) {
+        case PropKind::Integer: {
+            const std::int64_t v = data.ReadInteger();
+            if (row.Set) row.Set(obj, PropValue(v));
+            return;
+        }
+        case PropKind::Binary: {
+            std::string bytes = data.ReadBinary();
+            try {
+                if (row.Set) row.Set(obj, PropValue(std::move(bytes)));
+            } catch (const std::invalid_argument& e) {
+                AddProblem(where, std::string(), e.what());
+            }
+            return;
+        }
+        case PropKind::Collection: {
+            // A list of entries, each a list holding its attribute text.
+            TfrxCollectionBase& collection = *row.Get(obj).AsCollection();
+            collection.Clear();
+            data.ReadListBegin();
+            while (!data.EndOfList()) {
+                data.ReadListBegin();
+                TfrxCollectionItem& item = collection.AddItem();
+                while (!data.EndOfList()) ReadAttributes(item, data.ReadString());
+            }
+            return;
+        }
+        case PropKind::Class: {
+            // A document of its own: its elements go to the nested object's rows.
+            TfrxXMLDocument doc;
+            ReadXmlDocument(data.ReadBinary(), doc, AnsiCodePage);
+            TfrxPersistent& nested = *row.Get(obj).AsObject();
+            for (int i = 0; i < doc.Root().Count(); ++i)
+                if (!ReadElement(nested, doc.Root().Items(i)))
+                    AddProblem(where + "." + doc.Root().Items(i).Name, std::string(), "unknown element");
+            return;
+        }
+        default:
+            data.SkipValue();
+            AddProblem(where, std::string(), "unknown defined data");
+    }
 }
 
 }  // namespace frx

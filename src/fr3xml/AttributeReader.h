@@ -40,6 +40,21 @@ public:
     void ReadAttributes(TfrxPersistent& obj, std::string_view attributes);
     // Replaces the collection's items with one per "item" child of `element`.
     void ReadCollection(TfrxCollectionBase& collection, const TfrxXMLItem& element);
+    // A nested element (a collection, a list of components or of ordinals) to the
+    // nested row of that name; false when `obj` has no such row.
+    bool ReadElement(TfrxPersistent& obj, const TfrxXMLItem& element);
+
+    // Set by the loader of whole documents: references are recorded and resolved
+    // by ResolveReferences once every component exists; "PropData" attributes
+    // are read into the defined-data rows, decoding nested documents of the
+    // older form from `AnsiCodePage`.
+    bool DeferReferences = false;
+    bool ReadPropData = false;
+    int AnsiCodePage = 1252;
+    // The writer drops the final line break of a text or string list; put back,
+    // a trailing empty line survives reading.
+    bool RestoreFinalLineBreak = false;
+    void ResolveReferences(const ReferenceResolver& resolve);
 
     // Records something the caller could not apply, such as an unknown element.
     void AddProblem(std::string name, std::string value, std::string reason);
@@ -49,9 +64,22 @@ private:
     void Apply(TfrxPersistent& obj, const std::string& name, const std::string& value);
     void SetValue(TfrxPersistent& obj, const PropInfo& prop, const std::string& name, const std::string& value);
     void SetReference(TfrxPersistent& obj, const PropInfo& prop, const std::string& name, const std::string& value);
+    void ApplyReference(TfrxPersistent& obj, const PropInfo& prop, const std::string& name, const std::string& value,
+                        TfrxComponent* component);
+    std::string ListText(const std::string& value) const;
+    void ApplyPropData(TfrxPersistent& obj, const std::string& name, const std::string& hex);
+    void ReadDataRow(TfrxPersistent& obj, const PropInfo& row, class TBinaryPropertyReader& data);
+
+    struct PendingReference {
+        TfrxPersistent* Obj;
+        const PropInfo* Prop;
+        std::string Name;
+        std::string Value;
+    };
 
     ReferenceResolver FResolve;
     std::vector<AttributeProblem> FProblems;
+    std::vector<PendingReference> FPending;
 };
 
 }  // namespace frx

@@ -1,31 +1,21 @@
 #include "fr3xml/ReportSaving.h"
 
 #include "fr3model/Report.h"
+#include "fr3xml/ReportPassword.h"
 #include "fr3xml/Serializer.h"
 #include "fr3xml/XmlDocument.h"
 #include "platform/AtomicFile.h"
-#include "platform/TextUtil.h"
 
 namespace frx {
 
 namespace {
-
-// The password travels shifted by this many UTF-16 units, as there is no cipher;
-// the loader shifts it back.
-constexpr char16_t kPasswordShift = 10;
-
-std::string ScramblePassword(const std::string& password) {
-    std::u16string units = Utf8ToUtf16(password);
-    for (char16_t& u : units) u = static_cast<char16_t>(u + kPasswordShift);
-    return Utf16ToUtf8(units);
-}
 
 // Holds the scrambled password and no preview for the time of a save.
 class SavingScope {
 public:
     explicit SavingScope(TfrxReport& report)
         : FReport(report), FPassword(report.ReportOptions.Password), FPreview(report.Preview) {
-        if (!FPassword.empty()) report.ReportOptions.Password = ScramblePassword(FPassword);
+        if (!FPassword.empty()) report.ReportOptions.Password = frxScramblePassword(FPassword);
         report.Preview = nullptr;
     }
     ~SavingScope() {

@@ -1,9 +1,12 @@
 #include "fr3xml/Serializer.h"
 
-#include "fr3model/Filer.h"
-#include "fr3model/FloatText.h"
+#include "fr3model/ComponentList.h"
 #include "fr3model/Report.h"
+#include "fr3xml/CollectionWriter.h"
+#include "fr3xml/XmlDocument.h"
 #include "fr3xml/XmlEscape.h"
+#include "platform/FloatText.h"
+#include "platform/PropertyWriter.h"
 
 namespace frx {
 
@@ -24,29 +27,6 @@ std::string JoinedText(const TStringList& list) {
     if (text.size() >= 2 && text.ends_with("\r\n")) text.resize(text.size() - 2);
     return text;
 }
-
-// Collects defined properties in the binary property encoding.
-class PropDataFiler : public TFiler {
-public:
-    void DefineProperty(std::string_view name, bool hasData,
-                        const std::function<void(TBinaryPropertyWriter&)>& write) override {
-        if (!hasData) return;
-        FWriter.WritePropName(name);
-        write(FWriter);
-    }
-    void DefineBinaryProperty(std::string_view name, bool hasData,
-                              const std::function<void(std::string&)>& write) override {
-        if (!hasData) return;
-        std::string bytes;
-        write(bytes);
-        FWriter.WritePropName(name);
-        FWriter.WriteBinary(bytes);
-    }
-    const std::string& Bytes() const { return FWriter.Bytes(); }
-
-private:
-    TBinaryPropertyWriter FWriter;
-};
 
 }  // namespace
 
@@ -106,15 +86,81 @@ void TfrxXMLSerializer::AppendProperty(const TfrxPersistent& obj, const PropInfo
             return;
         }
         case PropKind::Method:
-            return;
+        case PropKind::Collection:
+        case PropKind::Binary:
+        case PropKind::ComponentList:
+        case PropKind::OrdinalList:
+            return;  // not attributes
     }
 }
 
 void TfrxXMLSerializer::AppendPropData(const TfrxPersistent& obj, std::string_view prefix, std::string& out) const {
-    PropDataFiler filer;
-    obj.DefineProperties(filer);
-    if (filer.Bytes().empty()) return;
-    AppendAttr(out, prefix, "PropData", frxStreamToHex(filer.Bytes()));
+    const TfrxComponent* context = frxCast<TfrxComponent>(&obj);
+    TBinaryPropertyWriter w;
+    for (const PropInfo* row : obj.GetClassInfo().NestedRows()) {
+        if (row->Place != PropPlace::Data || !row->Stored.Holds(obj)) continue;
+        const PropValue value = row->Get(obj);
+        switch (row->Kind) {
+            case PropKind::Integer:
+                w.WritePropName(row->Name);
+                w.WriteInteger(value.AsInt());
+                break;
+            case PropKind::Binary:
+                w.WritePropName(row->Name);
+                w.WriteBinary(value.AsString());
+                break;
+            case PropKind::Collection:
+                w.WritePropName(row->Name);
+                frxWriteCollectionData(*value.AsCollection(), w, context);
+                break;
+            case PropKind::Class: {
+                const std::string document = NestedDocument(*value.AsObject(), context);
+                w.WritePropName(row->Name);
+                w.WriteBinary(document);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    if (w.Bytes().empty()) return;
+    AppendAttr(out, prefix, "PropData", frxStreamToHex(w.Bytes()));
+}
+
+void TfrxXMLSerializer::WriteElementRows(const TfrxPersistent& obj, TfrxXMLItem& item,
+                                         const TfrxComponent* context) const {
+    const TfrxComponent* report = context ? context->Report() : nullptr;
+    for (const PropInfo* row : obj.GetClassInfo().NestedRows()) {
+        if (row->Place != PropPlace::Element || !row->Stored.Holds(obj)) continue;
+        const PropValue value = row->Get(obj);
+        switch (row->Kind) {
+            case PropKind::Collection:
+                frxSaveCollection(*value.AsCollection(), row->Name, item, context);
+                break;
+            case PropKind::ComponentList: {
+                TfrxXMLItem& list = item.Add(std::string(row->Name));
+                const TfrxComponentListBase& components = *value.AsComponents();
+                for (std::size_t i = 0; i < components.Count(); ++i)
+                    TfrxXMLSerializer(report).WriteRootComponent(components.ItemAt(i), true, list.Add());
+                break;
+            }
+            case PropKind::OrdinalList: {
+                // Each entry an "item" element whose attribute text is the ordinal alone.
+                TfrxXMLItem& list = item.Add(std::string(row->Name));
+                for (std::int64_t v : value.AsOrdinals()) list.Add("item").Text = std::to_string(v);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+std::string TfrxXMLSerializer::NestedDocument(const TfrxPersistent& obj, const TfrxComponent* context) const {
+    TfrxXMLDocument doc;
+    doc.Root().Name = std::string(obj.ClassName());
+    WriteElementRows(obj, doc.Root(), context);
+    return doc.SaveToString();
 }
 
 std::string TfrxXMLSerializer::Escaped(std::string_view prefix, std::string_view name, std::string_view value) const {
@@ -153,7 +199,7 @@ void TfrxXMLSerializer::WriteComponent(const TfrxComponent& c, bool isRoot, bool
         item.Text = "Name=\"" + c.Name() + "\"";
         item.Text += ObjToXML(c);
     }
-    if (HandleNestedProperties && (c.ComponentStyle() & csHandlesNestedProperties)) c.WriteNestedProperties(item);
+    if (HandleNestedProperties && (c.ComponentStyle() & csHandlesNestedProperties)) WriteElementRows(c, item, &c);
     if (!saveChildren) return;
     for (const TfrxComponent* child : c.Objects()) WriteComponent(*child, false, true, item.Add());
 }
@@ -161,6 +207,12 @@ void TfrxXMLSerializer::WriteComponent(const TfrxComponent& c, bool isRoot, bool
 void TfrxXMLSerializer::WriteRootComponent(const TfrxComponent& root, bool saveChildren, TfrxXMLItem& item) {
     if (!FOwner) FOwner = &root;
     WriteComponent(root, true, saveChildren, item);
+}
+
+std::string SaveNestedDocument(const TfrxComponent& c, std::string_view row) {
+    const PropInfo* info = c.GetClassInfo().FindNestedRow(row);
+    if (!info || info->Kind != PropKind::Class) return {};
+    return TfrxXMLSerializer(c.Report()).NestedDocument(*info->Get(c).AsObject(), &c);
 }
 
 std::string WriteComponentStr(const TfrxComponent& c) {

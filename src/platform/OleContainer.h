@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace frx {
 
@@ -26,6 +27,8 @@ public:
 
     // Header and storage; empty without an object.
     std::string SaveToBytes() const;
+    // The reverse; false (and nothing changed) when the bytes are no saved object.
+    bool LoadFromBytes(std::string_view bytes);
 
     // The size the object was last told to draw itself at; none until then.
     const std::optional<Extent>& ObjectExtent() const { return FExtent; }

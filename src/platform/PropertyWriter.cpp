@@ -4,25 +4,14 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/PropertyTags.h"
 #include "platform/TextUtil.h"
 
 namespace frx {
 
-namespace {
+using namespace property_tags;
 
-enum Tag : std::uint8_t {
-    kNull = 0,  // end of list
-    kList = 1,
-    kInt8 = 2,
-    kInt16 = 3,
-    kInt32 = 4,
-    kString = 6,
-    kBinary = 10,
-    kLString = 12,
-    kWString = 18,
-    kInt64 = 19,
-    kUtf8String = 20,
-};
+namespace {
 
 bool IsAscii(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -1,6 +1,6 @@
 #include "platform/Value.h"
 
-#include "fr3model/FloatText.h"
+#include "platform/FloatText.h"
 
 namespace frx {
 

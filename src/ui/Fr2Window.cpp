@@ -53,6 +53,7 @@ QString ResultText(const RecordLogEntry& r) {
         case RecordLogEntry::Outcome::Read: parts << Fr2Window::tr("已读取"); break;
     }
     for (const std::string& note : r.Notes) parts << Q(note);
+    for (const std::string& warning : r.Warnings) parts << "警告: " + Q(warning);
     return parts.join("; ");
 }
 

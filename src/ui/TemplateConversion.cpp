@@ -46,9 +46,12 @@ TemplateConversion ConvertTemplateFile(const QString& source, const QString& tar
     } catch (const std::exception& error) {
         result.Error = QString::fromUtf8(error.what());
     }
-    for (const RecordLogEntry& entry : log.Entries)
+    for (const RecordLogEntry& entry : log.Entries) {
         if (entry.Result == RecordLogEntry::Outcome::Error)
             result.Warnings << QString::fromStdString(RecordHeadline(entry) + ": " + entry.Error);
+        for (const std::string& warning : entry.Warnings)
+            result.Warnings << QString::fromStdString(RecordHeadline(entry) + ": " + warning);
+    }
     result.Log = LogText(log);
     return result;
 }

@@ -8,7 +8,7 @@ namespace frx::ui {
 
 struct TemplateConversion {
     QString Error;         // why it failed; empty when it succeeded
-    QStringList Warnings;  // records the conversion recovered from
+    QStringList Warnings;  // records recovered from, damaged content left out
     QString Log;           // every record and what became of it
     bool Succeeded() const { return Error.isEmpty(); }
 };

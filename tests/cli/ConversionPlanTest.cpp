@@ -98,6 +98,20 @@ TEST(ConversionPlanTest, SourcesSharingATargetBothFailNamingEachOther) {
     EXPECT_NE(together[1].Problem.find(xa.string()), std::string::npos) << together[1].Problem;
 }
 
+// An ".fr3" source is read and saved again, but never over itself.
+TEST(ConversionPlanTest, Fr3SourcesNeedAnotherTarget) {
+    TempFolder temp;
+    const fs::path fr3 = temp.Write("report.fr3", "x");
+    const std::vector<PlannedConversion> beside = Plan({fr3});
+    ASSERT_EQ(beside.size(), 1u);
+    EXPECT_EQ(beside[0].Problem, "the target would overwrite its own source; name another output folder");
+
+    const std::vector<PlannedConversion> elsewhere = Plan({fr3}, temp.Path() / "out");
+    ASSERT_EQ(elsewhere.size(), 1u);
+    EXPECT_TRUE(elsewhere[0].Problem.empty());
+    EXPECT_EQ(elsewhere[0].Target, temp.Path() / "out" / "report.fr3");
+}
+
 TEST(ConversionPlanTest, PathsThatCannotBeConvertedFailAlone) {
     TempFolder temp;
     const fs::path good = temp.Write("good.frf", "x");
@@ -112,7 +126,7 @@ TEST(ConversionPlanTest, PathsThatCannotBeConvertedFailAlone) {
 
     ASSERT_EQ(plan.size(), 5u);
     EXPECT_EQ(plan[0].Problem, "no such file or folder");
-    EXPECT_EQ(plan[1].Problem, "not an .frf file");
+    EXPECT_EQ(plan[1].Problem, "not an .frf or .fr3 file");
     EXPECT_EQ(plan[2].Source, temp.Path() / "links" / "dangling.frf");
     EXPECT_EQ(plan[2].Problem, "no such file or folder");
     EXPECT_EQ(plan[3].Source, good);

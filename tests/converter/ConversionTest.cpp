@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "converter/Convert.h"
@@ -429,20 +431,72 @@ TEST(Pages, FieldsOfEveryVersionLayout) {
     }
 }
 
-TEST(Pages, ExplicitSizeWinsOverPaperCodeAndLandscapeSwapsBeforeIt) {
+// The explicit size is set after the code; the code stays when that size is
+// the coded paper in the page's orientation, within 1 mm.
+TEST(Pages, PaperCodeKeptWhenTheStoredSizeIsThatPaper) {
+    struct Case {
+        const char* What;
+        std::int32_t Size, Width, Height;
+        std::uint8_t Orientation;
+        int PaperSize;
+        double PaperWidth, PaperHeight;
+        bool Noted;
+    };
+    const Case cases[] = {
+        {"A4 portrait", 9, 2100, 2970, 0, 9, 210, 297, false},
+        {"A4 landscape", 9, 2970, 2100, 1, 9, 297, 210, false},
+        {"A4 half a millimetre narrow", 9, 2095, 2970, 0, 9, 210, 297, true},
+        {"A4 one millimetre off both ways", 9, 2110, 2960, 0, 9, 210, 297, true},
+        {"A4 landscape off a little", 9, 2971, 2099, 1, 9, 297, 210, true},
+        {"just over a millimetre", 9, 2111, 2970, 0, 256, 211.1, 297, false},
+        {"custom 100 x 100", 9, 1000, 1000, 0, 256, 100, 100, false},
+        {"Letter", 1, 2159, 2794, 0, 1, 215.9, 279.4, false},
+        {"A3 landscape", 8, 4200, 2970, 1, 8, 420, 297, false},
+        // A landscape sheet on a portrait page would turn over when the code is read back.
+        {"A4 shape against the orientation", 9, 2970, 2100, 0, 256, 297, 210, false},
+        {"code 256", 256, 2100, 2970, 0, 256, 210, 297, false},
+        {"code not in the table", 48, 2100, 2970, 0, 256, 210, 297, false},
+        {"negative code", -3, 2100, 2970, 0, 256, 210, 297, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.What);
+        Fr2Builder b = Header(25);
+        PageRecord p;
+        p.Size = k.Size;
+        p.Width = k.Width;
+        p.Height = k.Height;
+        p.Orientation = k.Orientation;
+        AddPage(b, p);
+        ConvertLogList log;
+        ConvertOptions options;
+        options.Log = &log;
+        Converted c = Convert(b, options);
+        auto* page = frxCast<TfrxReportPage>(c.Report->Pages(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Orientation(), k.Orientation ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait);
+        EXPECT_EQ(page->PaperSize(), k.PaperSize);
+        EXPECT_DOUBLE_EQ(page->PaperWidth(), k.PaperWidth);
+        EXPECT_DOUBLE_EQ(page->PaperHeight(), k.PaperHeight);
+        ASSERT_FALSE(log.Entries.empty());
+        EXPECT_EQ(log.Entries[0].Page.PaperSize, k.PaperSize);
+        EXPECT_EQ(log.Entries[0].Notes.size(), k.Noted ? 1u : 0u);
+    }
+}
+
+// Columns are laid out on the size the page ends with.
+TEST(Pages, ColumnsUseTheKeptPaperSize) {
     Fr2Builder b = Header(25);
     PageRecord p;
-    p.Width = 2970;
-    p.Height = 2100;
-    p.Orientation = 1;
+    p.Width = 2095;
+    p.Columns = 2;
+    p.ColGap = 36;
     AddPage(b, p);
     Converted c = Convert(b);
     auto* page = frxCast<TfrxReportPage>(c.Report->Pages(0));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->Orientation(), TPrinterOrientation::poLandscape);
-    EXPECT_EQ(page->PaperWidth(), 297);
-    EXPECT_EQ(page->PaperHeight(), 210);
-    EXPECT_EQ(page->PaperSize(), 256);
+    EXPECT_EQ(page->PaperSize(), 9);
+    EXPECT_DOUBLE_EQ(page->ColumnWidth, 90);
+    EXPECT_EQ(page->ColumnPositions.Lines, (std::vector<std::string>{"0", "100"}));
 }
 
 TEST(Pages, OldPageGetsUniqueNameAndNoBin) {
@@ -636,6 +690,144 @@ TEST(ReportInfo, EmptyTextsLeaveOptionsAsTheyAre) {
     EXPECT_EQ(o.CreateDate, 1.5);
     EXPECT_EQ(o.LastChange, 2.5);
     EXPECT_EQ(f.stream.Remaining(), 0u);
+}
+
+// Comment, name, author, the four version parts and the password digits.
+struct ReportInfoRecord {
+    std::array<std::string, 8> Texts;
+    double Created = 44000.5, Changed = 44001.75;
+};
+
+void AddReportInfo(Fr2Builder& b, const ReportInfoRecord& r) {
+    b.Byte(252);
+    for (const std::string& text : r.Texts) b.Word(static_cast<std::uint16_t>(text.size())).Bytes(text);
+    b.Byte(2).Byte(1).Double(r.Created).Double(r.Changed);
+}
+
+// Reads the record into options that already hold values, noting warnings in `entry`.
+TfrxReportOptions ReadInfoOver(const ReportInfoRecord& r, RecordLogEntry& entry) {
+    Fr2Builder b(25);
+    AddReportInfo(b, r);
+    std::vector<std::uint8_t> bytes = b.Data();
+    bytes.erase(bytes.begin());  // the type byte is read by the record loop
+    test::ConvertStateFixture f(std::move(bytes), 25);
+    f.state.SetEntry(&entry);
+    TfrxReportOptions& o = f.report.ReportOptions;
+    o.Description.SetText("kept");
+    o.Name = o.Author = o.VersionMajor = o.VersionMinor = o.VersionRelease = o.VersionBuild = "kept";
+    o.Password = "kept";
+    o.CreateDate = o.LastChange = 1.5;
+    ReadReportInfo(f.state);
+    EXPECT_EQ(f.stream.Remaining(), 0u);
+    return o;
+}
+
+// One text below U+0020 other than TAB, CR and LF, password included, makes the
+// whole record junk: none of its eight texts is taken, whatever the others hold.
+TEST(ReportInfo, ControlCharacterInAnyTextDropsAllTexts) {
+    struct Case {
+        const char* What;
+        std::array<std::string, 8> Texts;
+        const char* Named;  // the text the warning names; none for a clean record
+    };
+    const Case cases[] = {
+        {"printable comment, junk password", {"Sales", "Report", "Ann", "1", "2", "3", "4", "41014243"}, "password"},
+        {"printable password, junk author", {"Sales", "Report", "A\x07nn", "", "", "", "", "414243"}, "author"},
+        {"a comment of one NUL", {std::string(1, '\0'), "", "", "", "", "", "", ""}, "comment"},
+        {"unit separator in the name", {"", "Re\x1Fport", "", "", "", "", "", ""}, "name"},
+        {"escape in the build", {"", "", "", "", "", "", "7\x1B", ""}, "build"},
+        {"junk major version", {"", "", "", "\x01", "", "", "", ""}, "major version"},
+        {"password decoding to a line break is clean", {"", "", "", "", "", "", "", "0D0A09"}, nullptr},
+        {"tab, CR and LF are clean", {"a\tb\r\nc", "Report", "Ann", "1", "2", "3", "4", "414243"}, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.What);
+        RecordLogEntry entry;
+        ReportInfoRecord r;
+        r.Texts = k.Texts;
+        const TfrxReportOptions o = ReadInfoOver(r, entry);
+        if (k.Named) {
+            EXPECT_EQ(o.Description.Lines, (std::vector<std::string>{"kept"}));
+            for (const std::string* text : {&o.Name, &o.Author, &o.VersionMajor, &o.VersionMinor, &o.VersionRelease,
+                                            &o.VersionBuild, &o.Password})
+                EXPECT_EQ(*text, "kept");
+            ASSERT_EQ(entry.Warnings.size(), 1u);
+            EXPECT_NE(entry.Warnings[0].find(std::string("its ") + k.Named + " holds control characters"),
+                      std::string::npos)
+                << entry.Warnings[0];
+        } else {
+            EXPECT_TRUE(entry.Warnings.empty());
+            EXPECT_EQ(o.Password, HexToString(k.Texts[7]));
+            EXPECT_EQ(o.VersionBuild, k.Texts[6].empty() ? "kept" : k.Texts[6]);
+            if (!k.Texts[0].empty()) EXPECT_NE(o.Description.Lines, (std::vector<std::string>{"kept"}));
+        }
+        // The dates do not depend on the texts.
+        EXPECT_EQ(o.CreateDate, 44000.5);
+        EXPECT_EQ(o.LastChange, 44001.75);
+    }
+}
+
+TEST(ReportInfo, DatesOutsideTheValidRangeAreNotTaken) {
+    struct Case {
+        double Stored;
+        bool Taken;
+    };
+    const Case cases[] = {
+        {0, true},                 // 30 Dec 1899
+        {2958465, true},           // 31 Dec 9999
+        {2958465.75, true},        // later that day
+        {2958466, false},          // 1 Jan 10000
+        {-0.25, false},
+        {-700000, false},
+        {1e300, false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+        {std::numeric_limits<double>::infinity(), false},
+        {-std::numeric_limits<double>::infinity(), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Stored);
+        for (const bool creation : {true, false}) {
+            RecordLogEntry entry;
+            ReportInfoRecord r;
+            r.Texts[1] = "Report";
+            (creation ? r.Created : r.Changed) = k.Stored;
+            const TfrxReportOptions o = ReadInfoOver(r, entry);
+            const double result = creation ? o.CreateDate : o.LastChange;
+            EXPECT_EQ(result, k.Taken ? k.Stored : 1.5);
+            EXPECT_EQ(creation ? o.LastChange : o.CreateDate, creation ? 44001.75 : 44000.5);
+            EXPECT_EQ(o.Name, "Report");  // the texts do not depend on the dates
+            ASSERT_EQ(entry.Warnings.size(), k.Taken ? 0u : 1u);
+            if (!k.Taken) {
+                EXPECT_NE(entry.Warnings[0].find(creation ? "creation date" : "last change"), std::string::npos)
+                    << entry.Warnings[0];
+            }
+        }
+    }
+}
+
+// The warning belongs to the record's log entry, which carries its offset, and the
+// saved template is well-formed and asks for no password.
+TEST(ReportInfo, JunkRecordIsLoggedAtItsOffsetAndLeavesNoPassword) {
+    Fr2Builder b = Header(25);
+    AddPage(b, {});
+    const std::size_t infoAt = b.Size();
+    ReportInfoRecord r;
+    r.Texts = {"old\x01\x02", "x\x05", "", "", "", "", "", "7A7A"};
+    AddReportInfo(b, r);
+    ConvertLogList log;
+    ConvertOptions options;
+    options.Log = &log;
+    Converted c = Convert(b, options);
+    const auto info = std::find_if(log.Entries.begin(), log.Entries.end(),
+                                   [](const RecordLogEntry& e) { return e.Type == 252; });
+    ASSERT_NE(info, log.Entries.end());
+    EXPECT_EQ(info->Offset, infoAt);
+    EXPECT_EQ(info->Warnings.size(), 1u);
+    EXPECT_EQ(c.Report->ReportOptions.Password, "");
+    const std::string xml = SaveReportToString(*c.Report);
+    EXPECT_EQ(xml.find("Password"), std::string::npos);
+    EXPECT_EQ(xml.find("&#1;"), std::string::npos);
+    EXPECT_EQ(xml.find("&#5;"), std::string::npos);
 }
 
 TEST(ReportInfo, HexToStringDecodesPairs) {

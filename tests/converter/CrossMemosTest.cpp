@@ -8,6 +8,7 @@
 #include "fr3model/CrossView.h"
 #include "fr3model/LineView.h"
 #include "fr3model/Memo.h"
+#include "fr3xml/Serializer.h"
 #include "support/ConvertStateFixture.h"
 
 namespace frx {
@@ -139,10 +140,10 @@ TEST_F(CrossMemosTest, StackedCellLevelsFormOneFramedBlock) {
 TEST_F(CrossMemosTest, WithoutDesignObjectsTheDefaultMemosStay) {
     auto& cross = NewCross("X", 2, 1, 2);
     cross.Border = false;
-    const std::string before = cross.SaveMemos();
+    const std::string before = SaveNestedDocument(cross, "Memos");
     Design("CellMemoY", "other cross-tab's");
     ConvertCrossMemos(f.state);
-    EXPECT_EQ(cross.SaveMemos(), before);
+    EXPECT_EQ(SaveNestedDocument(cross, "Memos"), before);
     EXPECT_FALSE(cross.Border);  // no cell design: the border stays as read
     EXPECT_NE(f.report.FindObject("CellMemoY"), nullptr);
     EXPECT_TRUE(notes.Notes.empty());
@@ -153,11 +154,11 @@ TEST_F(CrossMemosTest, DesignNameOfAnotherKindIsNoDesign) {
     cross.Border = false;
     auto* line = &f.page->Add<TfrxLineView>();
     line->SetName("CellMemoX");
-    const std::string before = cross.SaveMemos();
+    const std::string before = SaveNestedDocument(cross, "Memos");
     ConvertCrossMemos(f.state);
 
     EXPECT_EQ(f.report.FindObject("CellMemoX"), line);
-    EXPECT_EQ(cross.SaveMemos(), before);
+    EXPECT_EQ(SaveNestedDocument(cross, "Memos"), before);
     EXPECT_FALSE(cross.Border);
     ASSERT_EQ(notes.Notes.size(), 1u);
     EXPECT_NE(notes.Notes[0].find("CellMemoX is a TfrxLineView, not a text object"), std::string::npos);

@@ -5,6 +5,7 @@
 
 #include "fr3model/CrossView.h"
 #include "fr3model/Page.h"
+#include "fr3xml/Serializer.h"
 #include "support/Fr2CrossRecord.h"
 #include "support/Fr2Records.h"
 #include "support/RecordReaderTest.h"
@@ -196,7 +197,7 @@ TEST_F(CrossViewReaderTest, WritesTheMemosOfAConvertedCrossTab) {
     TfrxReport other;
     TfrxDBCrossView fresh(&other.Add<TfrxReportPage>());
     fresh.CellFunctions[0] = TfrxCrossFunction::cfMax;
-    std::string expected = fresh.SaveMemos();
+    std::string expected = SaveNestedDocument(fresh, "Memos");
     const std::size_t at = expected.find("<cellmemos>") + std::string_view("<cellmemos>").size();
     expected.replace(at, expected.find("/>", at) + 2 - at,
                      "<TfrxMemoView Left=\"0\" Top=\"400\" Width=\"60\" Height=\"18\" Font.Charset=\"0\""
@@ -206,7 +207,7 @@ TEST_F(CrossViewReaderTest, WritesTheMemosOfAConvertedCrossTab) {
                      " Highlight.Condition=\"Amount &#62; 100\" Highlight.FillType=\"ftBrush\""
                      " Highlight.Fill.BackColor=\"65535\" ParentFont=\"False\" WordWrap=\"False\""
                      " Text=\"[Amount]\"/>");
-    EXPECT_EQ(cross.SaveMemos(), expected);
+    EXPECT_EQ(SaveNestedDocument(cross, "Memos"), expected);
     EXPECT_NE(expected.find("<cellfunctions><item 3/></cellfunctions>"), std::string::npos);
     // The document goes into PropData, after the attributes.
     const std::string attributes = Attrs(cross);

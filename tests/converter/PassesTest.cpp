@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -262,7 +263,59 @@ TEST_F(PassesTest, BracketedDataFieldsBindToDataSetAndField) {
     EXPECT_EQ(notes.Notes.size(), 3u);  // the three bracketed fields left as they were
 }
 
-TEST(SumBracketsToAngles, ConvertsTheFirstReference) {
+TEST(AggregateArgumentsToFR3, BracketsInsideAggregateArguments) {
+    struct Case {
+        std::string_view Text, Expected;
+    };
+    const Case cases[] = {
+        {"[SUM([Table1.\"Amount\"])]", "[SUM(<Table1.\"Amount\">)]"},
+        {"[sum([cdsMaster.\"summ\"])]", "[sum(<cdsMaster.\"summ\">)]"},
+        {"[Sum([a])] [avg([b])] [COUNT([c])] [Min([d])] [max([e])]",
+         "[Sum(<a>)] [avg(<b>)] [COUNT(<c>)] [Min(<d>)] [max(<e>)]"},
+        {"[SUM([IBQTemp.\"DEBITO\"], MasterData1)]", "[SUM(<IBQTemp.\"DEBITO\">, MasterData1)]"},
+        {"[sum([wiersze:podatek])]", "[sum(<wiersze:podatek>)]"},
+        {"[SUM([Table1.\"Unit Price\"])]", "[SUM(<Table1.\"Unit Price\">)]"},  // blanks inside quotes
+        {"[SUM ( [x] )]", "[SUM ( <x> )]"},
+        {"Итого: [SUM([T.\"Сумма\"])]", "Итого: [SUM(<T.\"Сумма\">)]"},
+        // Every aggregate of the memo, not only the first.
+        {"[SUM([a]) + SUM([b])]", "[SUM(<a>) + SUM(<b>)]"},
+        {"[SUM([a])]\r\n[SUM([b])]", "[SUM(<a>)]\r\n[SUM(<b>)]"},
+        // Sub-expressions in parentheses, references in them in angle brackets.
+        {"[SUM([<A>*(1-[B]/2)])]", "[SUM((<A>*(1-<B>/2)))]"},
+        {"[SUM([[T.\"A\"]*2])]", "[SUM((<T.\"A\">*2))]"},
+        {"[SUM(IIF([x] > 0, [x], 0))]", "[SUM(IIF(<x> > 0, <x>, 0))]"},
+        // An aggregate inside a nested pair; the pair around it is no argument and stays.
+        {"[([SUM([D.P.\"TW_SUMM\"])]-int([D.P.\"TW_SUMM\"]))]", "[([SUM(<D.P.\"TW_SUMM\">)]-int([D.P.\"TW_SUMM\"]))]"},
+        // Brackets outside aggregate arguments are for the run-time layer.
+        {"数量：[formatFloat('#0.##',[CHANGE_AMT])] 本页小计：￥:[sum([AMOUNT])]",
+         "数量：[formatFloat('#0.##',[CHANGE_AMT])] 本页小计：￥:[sum(<AMOUNT>)]"},
+        {"[a] [SUM([b])]", "[a] [SUM(<b>)]"},
+        {"[IIF([x] > 0, 'a', 'b')]", "[IIF([x] > 0, 'a', 'b')]"},
+        // Quoted text is no bracket, in and out of the arguments.
+        {"[SUM([x], 'a[b]')]", "[SUM(<x>, 'a[b]')]"},
+        {"[Format('SUM([x])', [y])]", "[Format('SUM([x])', [y])]"},
+        {"Client's [SUM([x])]", "Client's [SUM(<x>)]"},
+        // Names that only contain or resemble an aggregate.
+        {"[SUM_DISTR]", "[SUM_DISTR]"},
+        {"[MySum([x])]", "[MySum([x])]"},
+        {"[Obj.Sum([x])]", "[Obj.Sum([x])]"},
+        {"[SUMMA([x])]", "[SUMMA([x])]"},
+        {"Total [SUM_X]", "Total [SUM_X]"},
+        {"[COUNT(MasterData1)]", "[COUNT(MasterData1)]"},
+        // Plain text is printed as it stands, and unbalanced text stays.
+        {"SUM([x])", "SUM([x])"},
+        {"[SUM(x)]", "[SUM(x)]"},
+        {"SUM(x)] [y", "SUM(x)] [y"},
+        {"[SUM([x)", "[SUM([x)"},
+        {"[SUM([x]]", "[SUM([x]]"},
+        {"[SUM('[x])]", "[SUM('[x])]"},
+        {"SUM", "SUM"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AggregateArgumentsToFR3(c.Text), c.Expected) << c.Text;
+}
+
+TEST(FirstNestedPairToAngles, ConvertsTheFirstReference) {
     struct Case {
         std::string_view Text, Expected;
     };
@@ -283,41 +336,60 @@ TEST(SumBracketsToAngles, ConvertsTheFirstReference) {
         {"SUM", "SUM"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(SumBracketsToAngles(c.Text), c.Expected) << c.Text;
+    for (const Case& c : cases) EXPECT_EQ(FirstNestedPairToAngles(c.Text), c.Expected) << c.Text;
 }
 
-TEST_F(PassesTest, FooterSumsGetAngleBrackets) {
-    auto* footer = Add<TfrxFooter>(f.page, 0);
-    auto* total = Add<TfrxMemoView>(footer, 0);
-    total->Memo().Lines = {"[SUM([Table1.\"Amount\"])]", "per page"};
-    auto* mixedCase = Add<TfrxMemoView>(footer, 0);
-    mixedCase->SetText("[Sum([Table1.\"Amount\"])]");
-    auto* groupFooter = Add<TfrxGroupFooter>(f.page, 40);
-    auto* groupTotal = Add<TfrxMemoView>(groupFooter, 0);
-    groupTotal->SetText("[SUM([Table1.\"Amount\"])]");
-    auto* onPage = Add<TfrxMemoView>(f.page, 300);
-    onPage->SetText("[SUM([Table1.\"Amount\"])]");
-    // Not footers either: only the TfrxFooter class is meant.
-    std::vector<TfrxMemoView*> otherBands;
-    for (TfrxBand* band : std::initializer_list<TfrxBand*>{Add<TfrxReportSummary>(f.page, 80),
-                                                          Add<TfrxColumnFooter>(f.page, 120)}) {
-        otherBands.push_back(Add<TfrxMemoView>(band, 0));
-        otherBands.back()->SetText("[SUM([Table1.\"Amount\"])]");
+// Memos of every band and of the page, in any letter case; each changed memo is noted.
+TEST_F(PassesTest, AggregateArgumentsOnEveryBandAndThePage) {
+    std::vector<TfrxComponent*> parents{f.page};
+    double top = 0;
+    for (TfrxBand* band : std::initializer_list<TfrxBand*>{
+             Add<TfrxFooter>(f.page, top += 40), Add<TfrxGroupFooter>(f.page, top += 40),
+             Add<TfrxReportSummary>(f.page, top += 40), Add<TfrxColumnFooter>(f.page, top += 40),
+             Add<TfrxPageFooter>(f.page, top += 40), Add<TfrxMasterData>(f.page, top += 40)})
+        parents.push_back(band);
+    const std::string_view names[] = {"SUM", "sum", "Sum", "avg", "COUNT", "mIn", "MAX"};
+    std::vector<TfrxMemoView*> memos;
+    for (TfrxComponent* parent : parents) {
+        for (std::string_view name : names) {
+            memos.push_back(Add<TfrxMemoView>(parent, 0));
+            memos.back()->SetText("[" + std::string(name) + "([Table1.\"Amount\"])]");
+        }
     }
+    auto* twoLines = Add<TfrxMemoView>(parents[1], 0);
+    twoLines->Memo().Lines = {"[SUM([Table1.\"Amount\"])]", "per page"};
     // Characters the 8-bit code page (1252 here) lacks survive.
-    auto* greek = Add<TfrxMemoView>(footer, 0);
+    auto* greek = Add<TfrxMemoView>(parents[2], 0);
     greek->SetText("\u03A3 [SUM([Table1.\"Amount\"])]");
-    ConvertFooterSums(f.state);
+    // On a TfrxFooter with "SUM" the first nested pair turns as well, as it always did.
+    auto* footerPair = Add<TfrxMemoView>(parents[1], 0);
+    footerPair->SetText("[[T.\"SUMMA\"]] [SUM([a]) + SUM([b])] [IIF([c] > 0, 1, 0)]");
+    auto* groupPair = Add<TfrxMemoView>(parents[2], 0);
+    groupPair->SetText("[[T.\"SUMMA\"]]");
+    auto* untouched = Add<TfrxMemoView>(parents[3], 0);
+    untouched->SetText("[IIF([Table1.\"Amount\"] > 0, 1, 0)]");
+    // A memo without expressions prints its brackets.
+    auto* literal = Add<TfrxMemoView>(parents[1], 0);
+    literal->SetText("[SUM([Table1.\"Amount\"])]");
+    literal->AllowExpressions = false;
+    ConvertAggregateArguments(f.state);
 
-    EXPECT_EQ(total->Memo().Lines, (Lines{"[SUM(<Table1.\"Amount\">)]", "per page"}));
-    EXPECT_EQ(mixedCase->Memo().Lines, Lines{"[Sum([Table1.\"Amount\"])]"});
-    EXPECT_EQ(groupTotal->Memo().Lines, Lines{"[SUM([Table1.\"Amount\"])]"});
-    EXPECT_EQ(onPage->Memo().Lines, Lines{"[SUM([Table1.\"Amount\"])]"});
-    for (TfrxMemoView* memo : otherBands) EXPECT_EQ(memo->Memo().Lines, Lines{"[SUM([Table1.\"Amount\"])]"});
+    for (std::size_t i = 0; i < memos.size(); ++i) {
+        const std::string name(names[i % std::size(names)]);
+        EXPECT_EQ(memos[i]->Memo().Lines, Lines{"[" + name + "(<Table1.\"Amount\">)]"}) << memos[i]->Parent()->Name();
+    }
+    EXPECT_EQ(twoLines->Memo().Lines, (Lines{"[SUM(<Table1.\"Amount\">)]", "per page"}));
     EXPECT_EQ(greek->Memo().Lines, Lines{"\u03A3 [SUM(<Table1.\"Amount\">)]"});
-    ASSERT_EQ(notes.Notes.size(), 2u);
-    EXPECT_NE(notes.Notes[0].find(total->Name()), std::string::npos);
-    EXPECT_NE(notes.Notes[1].find(greek->Name()), std::string::npos);
+    EXPECT_EQ(footerPair->Memo().Lines, Lines{"[<T.\"SUMMA\">] [SUM(<a>) + SUM(<b>)] [IIF([c] > 0, 1, 0)]"});
+    EXPECT_EQ(groupPair->Memo().Lines, Lines{"[[T.\"SUMMA\"]]"});
+    EXPECT_EQ(untouched->Memo().Lines, Lines{"[IIF([Table1.\"Amount\"] > 0, 1, 0)]"});
+    EXPECT_EQ(literal->Memo().Lines, Lines{"[SUM([Table1.\"Amount\"])]"});
+    EXPECT_EQ(notes.Notes.size(), memos.size() + 3);
+    memos.insert(memos.end(), {twoLines, greek, footerPair});
+    for (const TfrxMemoView* memo : memos)
+        EXPECT_TRUE(std::any_of(notes.Notes.begin(), notes.Notes.end(),
+                                [&](const std::string& note) { return note.starts_with(memo->Name() + ": "); }))
+            << memo->Name();
 }
 
 void WriteObject(test::Fr2Builder& b, std::uint8_t type, const test::ViewRecordFields& view,
@@ -384,7 +456,7 @@ TEST_F(PassesTest, DriverRunsThePassesInOrderAndLogsTheirNotes) {
     const RecordLogEntry& passes = log.Entries.back();
     EXPECT_EQ(passes.Type, kPassesLogType);
     EXPECT_TRUE(Mentions(passes, "Stray lies outside every band"));
-    EXPECT_TRUE(Mentions(passes, "Total: field reference of the footer sum"));
+    EXPECT_TRUE(Mentions(passes, "Total: brackets in aggregate arguments put in FR3 form"));
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 #include <pugixml.hpp>
 
 #include "converter/Convert.h"
 #include "converter/ConvertLog.h"
 #include "converter/PassLog.h"
+#include "fr3model/Memo.h"
 #include "fr3model/Report.h"
 #include "fr3xml/ReportSaving.h"
 #include "platform/TextUtil.h"
@@ -52,6 +54,51 @@ ScriptCount CountScript(std::string_view utf8, int codePage) {
     return n;
 }
 
+// Characters XML 1.0 forbids, found in decoded attribute values and text.
+bool HasForbiddenXmlCharacter(std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t c = NextCodePoint(utf8, pos);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xFFFE || c == 0xFFFF) return true;
+    }
+    return false;
+}
+
+std::string FirstForbiddenXmlValue(const pugi::xml_node& node) {
+    for (const pugi::xml_attribute& a : node.attributes())
+        if (HasForbiddenXmlCharacter(a.value())) return std::string(node.name()) + "." + a.name();
+    if (HasForbiddenXmlCharacter(node.value())) return std::string(node.name()) + " text";
+    for (const pugi::xml_node& child : node.children())
+        if (std::string found = FirstForbiddenXmlValue(child); !found.empty()) return found;
+    return {};
+}
+
+// Where an aggregate call's argument list still holds a bracket, the first such
+// argument list; empty when none does. Quoted text is skipped.
+std::string AggregateArgumentWithBracket(std::string_view text) {
+    static const std::regex call(R"((^|[^A-Za-z0-9_.])(sum|avg|min|max|count)\s*\()", std::regex::icase);
+    for (auto m = std::cregex_iterator(text.data(), text.data() + text.size(), call); m != std::cregex_iterator();
+         ++m) {
+        const std::size_t open = static_cast<std::size_t>(m->position(0) + m->length(0) - 1);
+        int depth = 0;
+        char quote = 0;
+        for (std::size_t i = open; i < text.size(); ++i) {
+            const char c = text[i];
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '\'' || c == '"') {
+                quote = c;
+            } else if (c == '[') {
+                return std::string(text.substr(open, std::min<std::size_t>(80, text.size() - open)));
+            } else if (c == '(') {
+                ++depth;
+            } else if (c == ')' && --depth == 0) {
+                break;
+            }
+        }
+    }
+    return {};
+}
+
 class Corpus : public ::testing::TestWithParam<test::CorpusFile> {};
 
 TEST_P(Corpus, ConvertsWithoutRecordErrorsToWellFormedXml) {
@@ -83,6 +130,18 @@ TEST_P(Corpus, ConvertsWithoutRecordErrorsToWellFormedXml) {
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     ASSERT_TRUE(parsed) << file.Name << ": " << parsed.description() << " at " << parsed.offset;
     EXPECT_STREQ(doc.document_element().name(), "TfrxReport");
+    // FR3 computes aggregates itself and reads no bracket pair inside their arguments.
+    for (TfrxComponent* object : report.AllObjects()) {
+        const auto* memo = frxCast<TfrxMemoView>(object);
+        if (!memo || !memo->AllowExpressions) continue;
+        EXPECT_EQ(AggregateArgumentWithBracket(memo->Text()), "") << file.Name << ": " << memo->Name();
+    }
+    // This application left process memory in its report information; none of it,
+    // and no password decoded from it, may reach the template.
+    if (file.Name.starts_with("kadavris-ok-sklad/")) {
+        EXPECT_EQ(FirstForbiddenXmlValue(doc), "") << file.Name;
+        EXPECT_FALSE(doc.document_element().attribute("ReportOptions.Password")) << file.Name;
+    }
     // Text arrives decoded: no replacement characters from a wrong code page.
     EXPECT_EQ(xml.find("\xEF\xBF\xBD"), std::string::npos) << file.Name;
     // The password attribute holds a scrambled form, not text.

@@ -60,7 +60,7 @@ TEST_F(CrossViewTest, NewCrossTabWritesItsDefaultMemosDocument) {
         "<columnsort><item 0/></columnsort>"
         "<rowsort><item 0/></rowsort>"
         "</cross>";
-    EXPECT_EQ(cross->SaveMemos(), doc);
+    EXPECT_EQ(SaveNestedDocument(*cross, "Memos"), doc);
 
     // Frame and fill are set but not published; "Memos" is binary data.
     EXPECT_EQ(cross->Frame().Typ, 15);
@@ -89,7 +89,7 @@ TEST_F(CrossViewTest, RaisingRowLevelsAddsMemosAndLoweringRemovesNone) {
     EXPECT_EQ(cross->RowMemos().size(), 2u);
     EXPECT_EQ(cross->CornerMemos().size(), 5u);
     // One sort entry per row memo, not per level.
-    const std::string doc = cross->SaveMemos();
+    const std::string doc = SaveNestedDocument(*cross, "Memos");
     EXPECT_NE(doc.find("<rowsort><item 0/><item 0/></rowsort>"), std::string::npos);
 }
 
@@ -102,7 +102,7 @@ TEST_F(CrossViewTest, LevelsAndFunctionsReachTheDocumentAndTheAttributes) {
     EXPECT_EQ(cross->ColumnMemos().size(), 1u);  // at least one
     EXPECT_EQ(cross->CellMemos().size(), 12u);   // 3 x 2 x 2 while ColumnLevels was 1; lowering removes none
     EXPECT_EQ(cross->CellHeaderMemos().size(), 6u);
-    const std::string doc = cross->SaveMemos();
+    const std::string doc = SaveNestedDocument(*cross, "Memos");
     EXPECT_NE(doc.find("<cellfunctions><item 1/><item 5/><item 0/></cellfunctions>"
                        "<columnsort><item 1/></columnsort>"),
               std::string::npos)

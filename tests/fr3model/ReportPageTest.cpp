@@ -86,6 +86,19 @@ TEST_F(ReportPageTest, PaperSizeAndOrientationGiveTheSameSizeInEitherOrder) {
     }
 }
 
+// Setting the size a known paper already has keeps it; a paper not in the table does not count.
+TEST_F(ReportPageTest, PaperKeepsItsCodeWhenSetToItsOwnSize) {
+    page->SetPaperSize(9);
+    page->SetPaperWidth(210);
+    page->SetPaperHeight(297);
+    EXPECT_EQ(page->PaperSize(), 9);
+    page->SetPaperHeight(297.5);
+    EXPECT_EQ(page->PaperSize(), 256);
+    page->SetPaperSize(48);  // not in the table
+    page->SetPaperWidth(page->PaperWidth());
+    EXPECT_EQ(page->PaperSize(), 256);
+}
+
 TEST_F(ReportPageTest, PaperWidthMakesACustomSizeAndUnknownSizesKeepTheDimensions) {
     page->SetPaperWidth(100.123456789);
     EXPECT_EQ(page->PaperSize(), 256);
