@@ -17,8 +17,10 @@
 #include "RecordingDialogs.h"
 #include "fr3model/Memo.h"
 #include "fr3model/Report.h"
+#include "support/Fr2Records.h"
 #include "ui/Fr3Window.h"
 #include "ui/PageCanvas.h"
+#include "ui/TemplateWindows.h"
 #include "ui/UiTestSupport.h"
 #include "ui/render/PageDrawing.h"
 #include "ui/render/ReportFile.h"
@@ -224,9 +226,9 @@ private slots:
     }
 
     void passwordIsMaskedAndReportViewsAreFilled() {
-        render::LoadedReport loaded = render::LoadReportFile(test::CorpusTemplate(kSalesOrder), 936);
-        loaded.Report->ReportOptions.Password = "secret-word";
-        ui::Fr3Window window(std::move(loaded), test::CorpusTemplate(kSalesOrder));
+        std::unique_ptr<TfrxReport> report = render::LoadReportFile(test::CorpusTemplate(kSalesOrder), 936);
+        report->ReportOptions.Password = "secret-word";
+        ui::Fr3Window window(std::move(report), test::CorpusTemplate(kSalesOrder));
         window.Select(&window.Report());
         const QString shown = PropertyShown(window.Properties(), "ReportOptions.Password");
         QVERIFY(shown != "<missing>");
@@ -235,10 +237,53 @@ private slots:
         for (int row = 0; row < window.Properties()->rowCount(); ++row)
             QVERIFY(!window.Properties()->item(row, 1)->text().contains("secret"));
         QVERIFY(window.Script()->toPlainText().contains("begin"));
-        // The template renames a band whose name is taken: loading lists it.
-        bool renamed = false;
-        for (int i = 0; i < window.Warnings()->count(); ++i) renamed |= window.Warnings()->item(i)->text().contains("renamed");
-        QVERIFY(renamed);
+    }
+
+    // What loading passed over is listed, whichever kind of file it was.
+    void loadingWarningsAreListed_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("fr3") << "unknown.fr3"
+                             << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><TfrxReport><TfrxReportPage Name=\"Page1\">"
+                                           "<TfrxMemoView Name=\"Memo1\" Sparkle=\"9\" Text=\"a\"/><Glitter/>"
+                                           "</TfrxReportPage></TfrxReport>")
+                             << QStringList{"Sparkle=\"9\": unknown property", "TfrxReportPage.Glitter: unknown element"};
+        test::Fr2Builder b = test::ReportStream(25);
+        const std::size_t badAt = b.Size();
+        test::EndObjectRecord(b, test::BeginObjectRecord(b, 7, 3));  // no page 3
+        b.Byte(253);
+        const auto data = b.Data();
+        QTest::newRow("frf") << "recovered.frf" << QByteArray(reinterpret_cast<const char*>(data.data()), data.size())
+                             << QStringList{QString("record 2 at offset %1 (type 7): ").arg(badAt)};
+    }
+    void loadingWarningsAreListed() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        test::CurrentScratchFolder folder;
+        test::WriteWholeFile(folder.File(file), bytes);
+        ui::Fr3Window window(render::LoadReportFile(folder.File(file), 1252), folder.File(file));
+        QStringList listed;
+        for (int i = 0; i < window.Warnings()->count(); ++i) listed << window.Warnings()->item(i)->text();
+        QCOMPARE(listed.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) QVERIFY2(listed[i].contains(expected[i]), qPrintable(listed[i]));
+    }
+
+    // The FR3 window converts strictly: a damaged record ends the loading, and
+    // the general error message names the record and where it starts.
+    void damagedTemplateGoesToTheGeneralErrorMessage() {
+        test::CurrentScratchFolder folder;
+        test::Fr2Builder b = test::ReportStream(25);
+        const std::size_t badAt = b.Size();
+        b.Byte(100);  // no record type
+        const auto data = b.Data();
+        test::WriteWholeFile(folder.File("bad.frf"), QByteArray(reinterpret_cast<const char*>(data.data()), data.size()));
+        ui::OpenFr3Window(nullptr, folder.File("bad.frf"), 1252);
+        QCOMPARE(dialogs_->Errors.size(), 1);
+        const QString shown = dialogs_->Errors[0];
+        QVERIFY2(shown.contains("bad.frf") && shown.contains(QString("record 2 (type 100) at offset %1").arg(badAt)),
+                 qPrintable(shown));
     }
 
 private:
