@@ -1,6 +1,6 @@
 #include "ui/Fr3Window.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QListWidget>
@@ -26,6 +26,7 @@
 #include "ui/GeneralError.h"
 #include "ui/PageCanvas.h"
 #include "ui/PropertyDelegate.h"
+#include "ui/UserDialogs.h"
 #include "ui/render/PageDrawing.h"
 
 namespace frx::ui {
@@ -297,8 +298,8 @@ bool Fr3Window::SaveAs(const QString& path) {
 
 void Fr3Window::SaveAsDialog() {
     const QFileInfo source(FPath);
-    QString path = QFileDialog::getSaveFileName(this, Fr3Window::tr("另存为…"), source.dir().filePath(source.completeBaseName() + ".fr3"),
-                                                Fr3Window::tr("FR3 模板 (*.fr3)"));
+    QString path = Dialogs().ChooseSaveFile(this, Fr3Window::tr("另存为…"), source.dir().filePath(source.completeBaseName() + ".fr3"),
+                                            Fr3Window::tr("FR3 模板 (*.fr3)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(".fr3", Qt::CaseInsensitive)) path += ".fr3";
     SaveAs(path);
