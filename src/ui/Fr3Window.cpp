@@ -1,6 +1,6 @@
 #include "ui/Fr3Window.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QListWidget>
@@ -26,6 +26,7 @@
 #include "ui/GeneralError.h"
 #include "ui/PageCanvas.h"
 #include "ui/PropertyDelegate.h"
+#include "ui/UserDialogs.h"
 #include "ui/render/PageDrawing.h"
 
 namespace frx::ui {
@@ -44,8 +45,8 @@ bool CanDrag(const TfrxComponent* c) { return c && !frxCast<TfrxBand>(c) && !frx
 
 }  // namespace
 
-Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* parent)
-    : TemplateDialog("Fr3Window", parent), FReport(std::move(loaded.Report)), FPath(path) {
+Fr3Window::Fr3Window(std::unique_ptr<TfrxReport> report, const QString& path, QWidget* parent)
+    : TemplateDialog("Fr3Window", parent), FReport(std::move(report)), FPath(path) {
     setWindowTitle(Fr3Window::tr("FR3 模板 - %1").arg(QFileInfo(path).fileName()));
     FUndo = new QUndoStack(this);
 
@@ -121,7 +122,7 @@ Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* 
     layout->addWidget(outer);
 
     BuildTree();
-    FillReportViews(loaded.Warnings);
+    FillReportViews();
     connect(FTree, &QTreeWidget::itemSelectionChanged, this, &Fr3Window::OnTreeSelection);
     RestoreSizeAndZoom(QSize(1280, 860));
     Select(FReport.get());
@@ -147,7 +148,7 @@ void Fr3Window::AddTreeItems(QTreeWidgetItem* parent, TfrxComponent& component) 
     for (TfrxComponent* child : component.Objects()) AddTreeItems(item, *child);
 }
 
-void Fr3Window::FillReportViews(const std::vector<std::string>& warnings) {
+void Fr3Window::FillReportViews() {
     FScript->setPlainText(Q(FReport->ScriptText.Text()));
     FVariables->setRowCount(0);
     for (const auto& v : FReport->Variables) {
@@ -159,7 +160,7 @@ void Fr3Window::FillReportViews(const std::vector<std::string>& warnings) {
     FDataSets->clear();
     for (const auto& d : FReport->DataSets) FDataSets->addItem(Q(d->DataSetName()));
     FWarnings->clear();
-    for (const std::string& w : warnings) FWarnings->addItem(Q(w));
+    for (const std::string& w : FReport->Errors) FWarnings->addItem(Q(w));
 }
 
 void Fr3Window::Select(TfrxComponent* component) {
@@ -297,8 +298,8 @@ bool Fr3Window::SaveAs(const QString& path) {
 
 void Fr3Window::SaveAsDialog() {
     const QFileInfo source(FPath);
-    QString path = QFileDialog::getSaveFileName(this, Fr3Window::tr("另存为…"), source.dir().filePath(source.completeBaseName() + ".fr3"),
-                                                Fr3Window::tr("FR3 模板 (*.fr3)"));
+    QString path = Dialogs().ChooseSaveFile(this, Fr3Window::tr("另存为…"), source.dir().filePath(source.completeBaseName() + ".fr3"),
+                                            Fr3Window::tr("FR3 模板 (*.fr3)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(".fr3", Qt::CaseInsensitive)) path += ".fr3";
     SaveAs(path);

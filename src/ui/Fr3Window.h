@@ -8,7 +8,6 @@
 
 #include "ui/PropertyText.h"
 #include "ui/TemplateDialog.h"
-#include "ui/render/ReportFile.h"
 
 class QListWidget;
 class QPlainTextEdit;
@@ -30,7 +29,8 @@ class PageCanvas;
 class Fr3Window : public TemplateDialog {
     Q_OBJECT
 public:
-    Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* parent = nullptr);
+    // The report's Errors are listed as the warnings of its loading.
+    Fr3Window(std::unique_ptr<TfrxReport> report, const QString& path, QWidget* parent = nullptr);
     ~Fr3Window() override;
 
     TfrxReport& Report() { return *FReport; }
@@ -64,7 +64,7 @@ private:
     void BuildTree();
     void AddTreeItems(QTreeWidgetItem* parent, TfrxComponent& component);
     void FillProperties();
-    void FillReportViews(const std::vector<std::string>& warnings);
+    void FillReportViews();
     void OnTreeSelection();
     void OnPressed(int page, QPointF pos);
     void OnDragged(QPointF pos);
