@@ -15,6 +15,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <cmath>
+#include <stdexcept>
 
 #include "fr3model/Band.h"
 #include "fr3model/DataSetItems.h"
@@ -34,9 +35,16 @@ namespace frx::ui {
 namespace {
 
 constexpr int kComponentRole = Qt::UserRole;
+constexpr int kScriptEditId = 1;  // typing in the script is undone as a whole
 constexpr double kHandleReach = 5;  // page pixels around the corner handle
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The script as the editor holds it: lines ended by LF.
+QString ScriptShown(const TfrxReport& report) { return Q(report.ScriptText.Text()).replace("\r\n", "\n"); }
+
+// Category entries are named with a leading blank and have no value.
+bool IsCategory(const TfrxVariable& v) { return v.Name.starts_with(' '); }
 
 QString ItemText(const TfrxComponent& c) { return Q(c.Name().empty() ? std::string("-") : c.Name()) + "  (" + Q(c.ClassName()) + ")"; }
 
@@ -75,12 +83,13 @@ Fr3Window::Fr3Window(std::unique_ptr<TfrxReport> report, const QString& path, QW
                                 [this](int row, const QString& text) { ApplyRow(row, text); }, this));
 
     FScript = new QPlainTextEdit;
-    FScript->setReadOnly(true);
     FScript->setLineWrapMode(QPlainTextEdit::NoWrap);
+    FScript->setUndoRedoEnabled(false);  // the window's undo covers it
     FVariables = new QTableWidget(0, 2);
     FVariables->setHorizontalHeaderLabels({Fr3Window::tr("名称"), Fr3Window::tr("值")});
     FVariables->horizontalHeader()->setStretchLastSection(true);
-    FVariables->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FVariables->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::SelectedClicked);
     FDataSets = new QListWidget;
     FWarnings = new QListWidget;
     auto* views = new QTabWidget;
@@ -124,6 +133,8 @@ Fr3Window::Fr3Window(std::unique_ptr<TfrxReport> report, const QString& path, QW
     BuildTree();
     FillReportViews();
     connect(FTree, &QTreeWidget::itemSelectionChanged, this, &Fr3Window::OnTreeSelection);
+    connect(FScript, &QPlainTextEdit::textChanged, this, &Fr3Window::OnScriptEdited);
+    connect(FVariables, &QTableWidget::itemChanged, this, &Fr3Window::OnVariableEdited);
     RestoreSizeAndZoom(QSize(1280, 860));
     Select(FReport.get());
 }
@@ -135,8 +146,8 @@ void Fr3Window::BuildTree() {
     auto* root = new QTreeWidgetItem(FTree, {ItemText(*FReport)});
     root->setData(0, kComponentRole, QVariant::fromValue(static_cast<void*>(FReport.get())));
     for (TfrxComponent* page : FReport->Objects()) AddTreeItems(root, *page);
-    auto* variables = new QTreeWidgetItem(root, {Fr3Window::tr("变量")});
-    for (const auto& v : FReport->Variables) new QTreeWidgetItem(variables, {Q(v->Name)});
+    FVariablesNode = new QTreeWidgetItem(root, {Fr3Window::tr("变量")});
+    for (const auto& v : FReport->Variables) new QTreeWidgetItem(FVariablesNode, {Q(v->Name)});
     auto* dataSets = new QTreeWidgetItem(root, {Fr3Window::tr("数据集")});
     for (const auto& d : FReport->DataSets) new QTreeWidgetItem(dataSets, {Q(d->DataSetName())});
     FTree->expandToDepth(2);
@@ -149,18 +160,77 @@ void Fr3Window::AddTreeItems(QTreeWidgetItem* parent, TfrxComponent& component) 
 }
 
 void Fr3Window::FillReportViews() {
-    FScript->setPlainText(Q(FReport->ScriptText.Text()));
+    ShowScript();
+    FFillingViews = true;
     FVariables->setRowCount(0);
     for (const auto& v : FReport->Variables) {
         const int row = FVariables->rowCount();
         FVariables->insertRow(row);
         FVariables->setItem(row, 0, new QTableWidgetItem(Q(v->Name)));
-        FVariables->setItem(row, 1, new QTableWidgetItem(Q(v->Value.ToText())));
+        auto* value = new QTableWidgetItem(Q(v->Value.ToText()));
+        if (IsCategory(*v)) value->setFlags(value->flags() & ~Qt::ItemIsEditable);
+        FVariables->setItem(row, 1, value);
     }
+    FFillingViews = false;
     FDataSets->clear();
     for (const auto& d : FReport->DataSets) FDataSets->addItem(Q(d->DataSetName()));
     FWarnings->clear();
     for (const std::string& w : FReport->Errors) FWarnings->addItem(Q(w));
+}
+
+void Fr3Window::OnScriptEdited() {
+    if (FFillingViews) return;
+    const QString before = ScriptShown(*FReport), after = FScript->toPlainText();
+    if (before == after) return;
+    FReport->ScriptText.SetText(after.toStdString());
+    FUndo->push(new TextCommand(Fr3Window::tr("脚本"), before, after, [this](const QString& text) { SetScript(text); },
+                                kScriptEditId));
+    if (FSelected == FReport.get()) FillProperties();  // the report's ScriptText row
+}
+
+void Fr3Window::SetScript(const QString& text) {
+    FReport->ScriptText.SetText(text.toStdString());
+    Refresh();
+}
+
+void Fr3Window::ShowScript() {
+    const QString shown = ScriptShown(*FReport);
+    if (FScript->toPlainText() == shown) return;
+    FFillingViews = true;
+    FScript->setPlainText(shown);
+    FFillingViews = false;
+}
+
+void Fr3Window::OnVariableEdited(QTableWidgetItem* item) {
+    if (FFillingViews) return;
+    const int row = item->row(), column = item->column();
+    if (row < 0 || row >= static_cast<int>(FReport->Variables.Count())) return;
+    const TfrxVariable& v = FReport->Variables[static_cast<std::size_t>(row)];
+    const QString before = Q(column == 0 ? v.Name : v.Value.ToText()), after = item->text();
+    if (before == after) return;
+    if (column == 0 && after.trimmed().isEmpty()) {
+        SetVariableText(row, column, before);
+        ShowGeneralError(this, std::invalid_argument(Fr3Window::tr("变量名不能为空").toStdString()), FPath);
+        return;
+    }
+    SetVariableText(row, column, after);
+    FUndo->push(new TextCommand(Fr3Window::tr("变量"), before, after,
+                                [this, row, column](const QString& text) { SetVariableText(row, column, text); }));
+}
+
+void Fr3Window::SetVariableText(int row, int column, const QString& text) {
+    TfrxVariable& v = FReport->Variables[static_cast<std::size_t>(row)];
+    if (column == 0) {
+        v.Name = text.toStdString();
+        FVariablesNode->child(row)->setText(0, text);
+    } else {
+        v.Value = TVariant(text.toStdString());
+    }
+    QTableWidgetItem* cell = FVariables->item(row, column);
+    if (cell->text() == text) return;
+    FFillingViews = true;
+    cell->setText(text);
+    FFillingViews = false;
 }
 
 void Fr3Window::Select(TfrxComponent* component) {
@@ -213,6 +283,7 @@ void Fr3Window::Refresh() {
     for (QTreeWidgetItemIterator it(FTree); *it; ++it)
         if (auto* c = static_cast<TfrxComponent*>((*it)->data(0, kComponentRole).value<void*>())) (*it)->setText(0, ItemText(*c));
     FillProperties();
+    ShowScript();  // the report's ScriptText may have been edited as a property
     for (PageCanvas* c : FCanvases) {
         c->resize(c->sizeHint());
         c->update();

@@ -1,8 +1,8 @@
 #pragma once
 // The FR3 window: a report's pages as tabs at a zoom, its component tree, the
 // selected object's properties (editable, with undo), moving and resizing
-// with the mouse, the script, variables and data sets, the warnings from
-// loading, and saving as ".fr3".
+// with the mouse, the script and variables (editable, with undo), the data
+// sets, the warnings from loading, and saving as ".fr3".
 #include <memory>
 #include <vector>
 
@@ -13,6 +13,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableWidget;
+class QTableWidgetItem;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QUndoStack;
@@ -65,6 +66,11 @@ private:
     void AddTreeItems(QTreeWidgetItem* parent, TfrxComponent& component);
     void FillProperties();
     void FillReportViews();
+    void OnScriptEdited();
+    void SetScript(const QString& text);
+    void ShowScript();
+    void OnVariableEdited(QTableWidgetItem* item);
+    void SetVariableText(int row, int column, const QString& text);
     void OnTreeSelection();
     void OnPressed(int page, QPointF pos);
     void OnDragged(QPointF pos);
@@ -78,6 +84,7 @@ private:
     std::vector<PropertyRow> FRows;
     std::vector<PageCanvas*> FCanvases;
     bool FSyncing = false;
+    bool FFillingViews = false;  // the script and variable views shown anew, not edited
 
     enum class DragMode { None, Move, Resize };
     DragMode FDrag = DragMode::None;
@@ -90,6 +97,7 @@ private:
     QListWidget* FWarnings = nullptr;
     QPlainTextEdit* FScript = nullptr;
     QTableWidget* FVariables = nullptr;
+    QTreeWidgetItem* FVariablesNode = nullptr;
     QListWidget* FDataSets = nullptr;
     QUndoStack* FUndo = nullptr;
 };

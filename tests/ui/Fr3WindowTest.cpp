@@ -2,6 +2,7 @@
 // moving with the mouse, undo, saving.
 #include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -72,8 +73,8 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons button
     QApplication::sendEvent(w, &e);
 }
 
-// Every published property of the report and its components as the property
-// list shows it, one line each, with the script and the variables.
+// Every published property of the report (its script among them) and its
+// components as the property list shows it, one line each, and the variables.
 QStringList ModelLines(TfrxReport& report) {
     QStringList lines;
     std::vector<TfrxComponent*> components{&report};
@@ -81,7 +82,6 @@ QStringList ModelLines(TfrxReport& report) {
     for (TfrxComponent* c : components)
         for (const ui::PropertyRow& row : ui::PropertyRows(*c))
             lines << QString::fromStdString(std::string(c->ClassName()) + " " + c->Name() + " " + row.Path + " = ") + ui::PropertyText(row);
-    lines << "script = " + QString::fromStdString(report.ScriptText.Text());
     for (const auto& v : report.Variables)
         lines << QString::fromStdString("variable " + v->Name + " = " + v->Value.ToText());
     return lines;
@@ -105,6 +105,21 @@ void SaveThroughDialog(ui::Fr3Window& window, test::RecordingDialogs& dialogs, c
     dialogs.NextFiles << path;
     saveAs->trigger();
     QVERIFY(dialogs.NextFiles.isEmpty());
+}
+
+// The window on an ".fr3" copy of the template saved as `source`, so that
+// what the window starts from is what a file holds.
+std::unique_ptr<ui::Fr3Window> OpenSavedCopy(const QString& name, const QString& source) {
+    SaveReportToFile(*render::LoadReportFile(test::CorpusTemplate(name), 936), source.toStdString());
+    auto window = std::make_unique<ui::Fr3Window>(render::LoadReportFile(source, 936), source);
+    window->SetZoom(1);
+    return window;
+}
+
+int VariableRow(ui::Fr3Window& window, const QString& name) {
+    for (int row = 0; row < window.Variables()->rowCount(); ++row)
+        if (window.Variables()->item(row, 0)->text() == name) return row;
+    return -1;
 }
 
 // The saved file as the reader reads it.
@@ -170,12 +185,9 @@ private slots:
     }
 
     void editedTextAndFrameWidthChangeModelDrawingAndSavedFile() {
-        // An ".fr3" file, so that what the window starts from is what a file holds.
         QTemporaryDir folder;
         const QString source = folder.filePath("source.fr3");
-        SaveReportToFile(*render::LoadReportFile(test::CorpusTemplate(kSalesOrder), 936), source.toStdString());
-        auto window = std::make_unique<ui::Fr3Window>(render::LoadReportFile(source, 936), source);
-        window->SetZoom(1);
+        auto window = OpenSavedCopy(kSalesOrder, source);
         TfrxMemoView* memo = FirstMemoWithText(window->Report());
         window->Select(memo);
         const QStringList loaded = ModelLines(window->Report());
@@ -207,6 +219,69 @@ private slots:
         const QString undone = folder.filePath("undone.fr3");
         SaveThroughDialog(*window, *dialogs_, undone);
         QCOMPARE(ChangedLines(loaded, ReadBack(undone)), QStringList());
+    }
+
+    void scriptAndVariablesAreEditedWithUndoAndSaved() {
+        QTemporaryDir folder;
+        auto window = OpenSavedCopy(kSalesOrder, folder.filePath("source.fr3"));
+        const QStringList loaded = ModelLines(window->Report());
+        const QString script = window->Script()->toPlainText();
+        QVERIFY(script.startsWith("procedure "));
+
+        // Typing is one edit, however many keys.
+        window->Script()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(window->Script(), "{ checked }");
+        QCOMPARE(window->UndoStack()->count(), 1);
+        QCOMPARE(window->Report().ScriptText[0], std::string("{ checked }") + script.section('\n', 0, 0).toStdString());
+
+        const int bank = VariableRow(*window, "khyh"), address = VariableRow(*window, "dz");
+        QVERIFY(bank > 0 && address > 0);
+        window->Variables()->item(bank, 1)->setText("'Bank'");
+        window->Variables()->item(address, 0)->setText("Address");
+        QCOMPARE(window->UndoStack()->count(), 3);
+        QCOMPARE(window->Report().Variables.GetVariable("khyh").ToText(), std::string("'Bank'"));
+        QCOMPARE(window->Report().Variables.IndexOf("Address"), address);
+        bool listed = false;  // the tree follows the name
+        for (QTreeWidgetItemIterator it(window->Tree()); *it; ++it) listed |= (*it)->text(0) == "Address";
+        QVERIFY(listed);
+
+        // Categories have no value, and a variable needs a name.
+        QVERIFY(!(window->Variables()->item(VariableRow(*window, " Variables"), 1)->flags() & Qt::ItemIsEditable));
+        window->Variables()->item(bank, 0)->setText("");
+        QCOMPARE(dialogs_->Errors.size(), 1);
+        QCOMPARE(window->Variables()->item(bank, 0)->text(), QString("khyh"));
+        QCOMPARE(window->UndoStack()->count(), 3);
+
+        const QString edited = folder.filePath("edited.fr3");
+        SaveThroughDialog(*window, *dialogs_, edited);
+        QStringList expected = loaded;
+        expected.replaceInStrings(QRegularExpression("^TfrxReport  ScriptText = "), "TfrxReport  ScriptText = { checked }");
+        expected.replaceInStrings(QRegularExpression("^variable khyh = $"), "variable khyh = 'Bank'");
+        expected.replaceInStrings(QRegularExpression("^variable dz = "), "variable Address = ");
+        QCOMPARE(ChangedLines(expected, ReadBack(edited)), QStringList());
+        QCOMPARE(ChangedLines(loaded, ReadBack(edited)).size(), 3);
+
+        // Undone, the model, the views and the tree are as loaded.
+        for (int i = 0; i < 3; ++i) window->UndoStack()->undo();
+        QCOMPARE(ModelLines(window->Report()), loaded);
+        QCOMPARE(window->Script()->toPlainText(), script);
+        QCOMPARE(window->Variables()->item(bank, 1)->text(), QString());
+        QCOMPARE(window->Variables()->item(address, 0)->text(), QString("dz"));
+        listed = false;
+        for (QTreeWidgetItemIterator it(window->Tree()); *it; ++it) listed |= (*it)->text(0) == "Address";
+        QVERIFY(!listed);
+
+        // The script is also the report's ScriptText property: each view follows the other.
+        window->Select(&window->Report());
+        window->Script()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(window->Script(), "//");
+        QVERIFY(PropertyShown(window->Properties(), "ScriptText").startsWith("//procedure "));
+        QVERIFY(window->EditProperty("ScriptText", "begin\nend."));
+        QCOMPARE(window->Script()->toPlainText(), QString("begin\nend.\n"));
+        window->UndoStack()->undo();
+        window->UndoStack()->undo();
+        QCOMPARE(window->Script()->toPlainText(), script);
+        QCOMPARE(ModelLines(window->Report()), loaded);
     }
 
     void valuesAPropertyDoesNotTakeAreRefused_data() {
