@@ -48,7 +48,9 @@ const ClassInfo& TfrxMemoView::StaticClassInfo() {
         view_rows::DataField,
         view_rows::DataSet,
         view_rows::DataSetName,
-        Nested<&M::DisplayFormat, &M::SetDisplayFormat>("DisplayFormat", StoredIf<&M::IsDisplayFormatStored>()),
+        NestedMadeOnEdit<static_cast<const TfrxFormat& (M::*)() const>(&M::DisplayFormat),
+                         static_cast<TfrxFormat& (M::*)()>(&M::DisplayFormat), &M::SetDisplayFormat>(
+            "DisplayFormat", StoredIf<&M::IsDisplayFormatStored>()),
         Str<&M::ExpressionDelimiters>("ExpressionDelimiters", StoredIf<&M::IsExpressionDelimitersStored>()),
         Ref<&M::FlowTo, &M::SetFlowTo>("FlowTo"),
         Nested<static_cast<const TFont& (C::*)() const>(&C::Font), &C::SetFont>("Font",
@@ -60,7 +62,9 @@ const ClassInfo& TfrxMemoView::StaticClassInfo() {
         Float<&M::GapY>("GapY", StoredIf<&M::IsGapYStored>()),
         Enum<&M::HAlign>("HAlign", kHAlignInfo, 0),
         Bool<&M::HideZeros>("HideZeros", false),
-        Nested<&M::Highlight, &M::SetHighlight>("Highlight", StoredIf<&M::IsHighlightStored>()),
+        NestedMadeOnEdit<static_cast<const TfrxHighlight& (M::*)() const>(&M::Highlight),
+                         static_cast<TfrxHighlight& (M::*)()>(&M::Highlight), &M::SetHighlight>(
+            "Highlight", StoredIf<&M::IsHighlightStored>()),
         Float<&M::LineSpacing>("LineSpacing", StoredIf<&M::IsLineSpacingStored>()),
         // Written as the Text attribute instead.
         Strings<static_cast<const TStringList& (M::*)() const>(&M::Memo), &M::SetMemo>("Memo", kStoredNever),
@@ -87,12 +91,22 @@ TfrxCustomMemoView::TfrxCustomMemoView(TfrxComponent* owner) : TfrxStretcheable(
     ExcludeStyle(csDefaultDiff);
 }
 
-TfrxFormat& TfrxCustomMemoView::DisplayFormat() const {
+const TfrxFormat& TfrxCustomMemoView::DisplayFormat() const {
+    static const TfrxFormat initial;
+    return FFormats.Count() == 0 ? initial : FFormats[0];
+}
+
+TfrxFormat& TfrxCustomMemoView::DisplayFormat() {
     if (FFormats.Count() == 0) FFormats.Add();
     return FFormats[0];
 }
 
-TfrxHighlight& TfrxCustomMemoView::Highlight() const {
+const TfrxHighlight& TfrxCustomMemoView::Highlight() const {
+    static const TfrxHighlight initial;
+    return FHighlights.Count() == 0 ? initial : FHighlights[0];
+}
+
+TfrxHighlight& TfrxCustomMemoView::Highlight() {
     if (FHighlights.Count() == 0) FHighlights.Add();
     return FHighlights[0];
 }

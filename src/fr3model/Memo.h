@@ -69,11 +69,13 @@ public:
     const TfrxFormats& Formats() const { return FFormats; }
     TfrxHighlights& Highlights() { return FHighlights; }
     const TfrxHighlights& Highlights() const { return FHighlights; }
-    // The first item of its collection; reading adds one with initial values to
-    // an empty collection, so callers can always set its properties.
-    TfrxFormat& DisplayFormat() const;
+    // The first item of its collection. Read from an empty collection it holds the
+    // initial values; the non-const form adds that item, so callers can set it.
+    const TfrxFormat& DisplayFormat() const;
+    TfrxFormat& DisplayFormat();
     void SetDisplayFormat(const TfrxFormat& v) { DisplayFormat() = v; }
-    TfrxHighlight& Highlight() const;
+    const TfrxHighlight& Highlight() const;
+    TfrxHighlight& Highlight();
     void SetHighlight(const TfrxHighlight& v) { Highlight() = v; }
 
     // One format or highlight is written as a property, several as a nested element.
@@ -96,9 +98,8 @@ private:
     TStringList FMemo;
     TfrxCustomMemoView* FFlowTo = nullptr;
     int FRotation = 0;
-    // Mutable: reading DisplayFormat or Highlight of an empty collection adds its first item.
-    mutable TfrxFormats FFormats;
-    mutable TfrxHighlights FHighlights;
+    TfrxFormats FFormats;
+    TfrxHighlights FHighlights;
 };
 
 class TfrxMemoView : public TfrxCustomMemoView {

@@ -79,6 +79,7 @@ private:
 
 using PropGetter = PropValue (*)(const TfrxPersistent&);
 using PropSetter = void (*)(TfrxPersistent&, const PropValue&);
+using PropEditor = TfrxPersistent* (*)(TfrxPersistent&);
 using StoredPredicate = bool (*)(const TfrxPersistent&);
 
 struct StoredRule {
@@ -101,6 +102,11 @@ struct PropInfo {
     PropSetter Set = nullptr;                    // none: read-only
     ClassRole Role = ClassRole::Nested;          // Class only
     PropPlace Place = PropPlace::Attribute;
+    // Nested objects that exist only once changed: makes the object and gives it.
+    PropEditor Edit = nullptr;
+
+    // The live nested object a reader changes.
+    TfrxPersistent* Live(TfrxPersistent& obj) const { return Edit ? Edit(obj) : Get(obj).AsObject(); }
 };
 
 // Class metadata: element name, base, published properties (base ones first; a

@@ -36,6 +36,11 @@ struct MemberTraits<T C::*> {
     using Value = T;
 };
 template <class C, class T>
+struct MemberTraits<T (C::*)()> {
+    using Class = C;
+    using Value = T;
+};
+template <class C, class T>
 struct MemberTraits<T (C::*)() const> {
     using Class = C;
     using Value = T;
@@ -221,6 +226,14 @@ constexpr PropInfo Var(std::string_view name, StoredRule stored = {}) {
 template <auto G, auto S = G>
 constexpr PropInfo Nested(std::string_view name, StoredRule stored = {}) {
     return Prop<G, S>(name, PropKind::Class, {}, stored);
+}
+// A nested object read through G (const, making nothing) and made by E when changed.
+template <auto G, auto E, auto S>
+constexpr PropInfo NestedMadeOnEdit(std::string_view name, StoredRule stored = {}) {
+    PropInfo p = Nested<G, S>(name, stored);
+    using Class = typename prop_detail::MemberTraits<decltype(E)>::Class;
+    p.Edit = [](TfrxPersistent& o) -> TfrxPersistent* { return &(static_cast<Class&>(o).*E)(); };
+    return p;
 }
 template <auto G, auto S = G>
 constexpr PropInfo Ref(std::string_view name, StoredRule stored = {}) {

@@ -209,7 +209,7 @@ void TfrxAttributeReader::Apply(TfrxPersistent& obj, const std::string& name, co
             return;
         }
         if (prop->Kind != PropKind::Class || prop->Role != ClassRole::Nested) break;
-        target = prop->Get(*target).AsObject();  // the live nested object
+        target = prop->Live(*target);
         if (!target) break;
     }
     AddProblem(name, value, "unknown property");
@@ -310,7 +310,7 @@ void TfrxAttributeReader::ApplyPropData(TfrxPersistent& obj, const std::string& 
     for (std::size_t dot; (dot = rest.find('.')) != std::string_view::npos; rest = rest.substr(dot + 1)) {
         const PropInfo* prop = FindProp(*target, rest.substr(0, dot));
         if (!prop || prop->Kind != PropKind::Class || prop->Role != ClassRole::Nested ||
-            !(target = prop->Get(*target).AsObject())) {
+            !(target = prop->Live(*target))) {
             AddProblem(name, std::string(), "unknown property");
             return;
         }
@@ -370,7 +370,7 @@ void TfrxAttributeReader::ReadDataRow(TfrxPersistent& obj, const PropInfo& row, 
             // A document of its own: its elements go to the nested object's rows.
             TfrxXMLDocument doc;
             ReadXmlDocument(data.ReadBinary(), doc, AnsiCodePage);
-            TfrxPersistent& nested = *row.Get(obj).AsObject();
+            TfrxPersistent& nested = *row.Live(obj);
             for (int i = 0; i < doc.Root().Count(); ++i)
                 if (!ReadElement(nested, doc.Root().Items(i)))
                     AddProblem(where + "." + doc.Root().Items(i).Name, std::string(), "unknown element");

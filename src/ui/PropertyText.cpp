@@ -98,9 +98,9 @@ void AddRows(TfrxPersistent& owner, const std::string& prefix, int depth, std::v
     for (const PropInfo* p : owner.GetClassInfo().Props()) {
         const std::string path = prefix + std::string(p->Name);
         if (p->Kind == PropKind::Class && p->Role == ClassRole::Nested) {
-            // Reading some nested objects creates them (a display format, a
-            // highlight), which would change what is saved: only those that
-            // are written are listed.
+            // Only nested objects that are written are listed: a memo without a
+            // display format or highlight would have to make one to be edited,
+            // which would change what is saved.
             if (!p->Stored.Holds(owner)) continue;
             TfrxPersistent* nested = p->Get(owner).AsObject();
             if (nested && depth < kMaxNesting) AddRows(*nested, path + ".", depth + 1, rows);

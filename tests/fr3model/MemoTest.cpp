@@ -235,7 +235,13 @@ TEST_F(MemoFixture, OneFormatAndOneHighlightAreNoNestedElement) {
 }
 
 TEST_F(MemoFixture, DisplayFormatAndHighlightReadTheFirstItem) {
+    // Reading a memo without them gives the initial values and adds nothing.
+    const TfrxMemoView& reading = *memo;
+    EXPECT_EQ(reading.DisplayFormat().Kind, TfrxFormatKind::fkText);
+    EXPECT_EQ(reading.Highlight().Font.Color(), 0x0000FF);
     EXPECT_EQ(memo->Formats().Count(), 0u);
+    EXPECT_EQ(memo->Highlights().Count(), 0u);
+
     TfrxFormat& format = memo->DisplayFormat();
     EXPECT_EQ(memo->Formats().Count(), 1u);
     EXPECT_EQ(format.Kind, TfrxFormatKind::fkText);
