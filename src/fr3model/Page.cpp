@@ -234,9 +234,14 @@ double TfrxDialogPage::ClientWidth() const { return std::max(0.0, RoundHalfEven(
 double TfrxDialogPage::ClientHeight() const {
     return std::max(0.0, RoundHalfEven(Height()) - 2 * kFrameWidth - kCaptionHeight);
 }
-void TfrxDialogPage::SetClientWidth(double value) { SetWidth(RoundHalfEven(value) + 2 * kFrameWidth); }
+// The client extent the page already has leaves its outer size alone, so a
+// saved page reads back with the size it had, also one smaller than its frame
+// or of fractional size.
+void TfrxDialogPage::SetClientWidth(double value) {
+    if (RoundHalfEven(value) != ClientWidth()) SetWidth(RoundHalfEven(value) + 2 * kFrameWidth);
+}
 void TfrxDialogPage::SetClientHeight(double value) {
-    SetHeight(RoundHalfEven(value) + 2 * kFrameWidth + kCaptionHeight);
+    if (RoundHalfEven(value) != ClientHeight()) SetHeight(RoundHalfEven(value) + 2 * kFrameWidth + kCaptionHeight);
 }
 
 const ClassInfo& TfrxDataPage::StaticClassInfo() {

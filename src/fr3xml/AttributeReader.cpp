@@ -146,7 +146,12 @@ bool TfrxAttributeReader::ReadElement(TfrxPersistent& obj, const TfrxXMLItem& el
                     AddProblem(element.Name + "." + child.Name, std::string(), "unexpected element");
                     continue;
                 }
-                ReadAttributes(list.AddNew(), child.Text);
+                TfrxComponent& item = list.AddNew();
+                ReadAttributes(item, child.Text);
+                // An item's own nested elements, such as a memo's "Highlights".
+                for (int j = 0; j < child.Count(); ++j)
+                    if (!ReadElement(item, child.Items(j)))
+                        AddProblem(child.Name + "." + child.Items(j).Name, std::string(), "unknown element");
             }
             return true;
         }
