@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "fr3model/DataSet.h"
 #include "fr3model/PictureView.h"
@@ -185,6 +187,8 @@ void TfrxReportPage::SetOrientation(TPrinterOrientation value) {
 }
 
 void TfrxReportPage::SetColumns(int value) {
+    if (value > kMaxColumns)
+        throw std::out_of_range(std::to_string(value) + " columns, more than " + std::to_string(kMaxColumns));
     FColumns = value;
     ColumnPositions.Clear();
     if (value <= 0) return;

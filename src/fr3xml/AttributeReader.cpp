@@ -374,7 +374,9 @@ void TfrxAttributeReader::ReadDataRow(TfrxPersistent& obj, const PropInfo& row, 
         case PropKind::Class: {
             // A document of its own: its elements go to the nested object's rows.
             TfrxXMLDocument doc;
-            ReadXmlDocument(data.ReadBinary(), doc, AnsiCodePage);
+            const XmlReadResult read = ReadXmlDocument(data.ReadBinary(), doc, AnsiCodePage);
+            if (const std::string tooDeep = TooDeepProblem(read); !tooDeep.empty())
+                AddProblem(where, std::string(), tooDeep);
             TfrxPersistent& nested = *row.Get(obj).AsObject();
             for (int i = 0; i < doc.Root().Count(); ++i)
                 if (!ReadElement(nested, doc.Root().Items(i)))
