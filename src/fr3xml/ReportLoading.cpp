@@ -103,7 +103,8 @@ bool LoadReportFromBytes(TfrxReport& report, std::string_view bytes, int ansiCod
         const std::span<const std::uint8_t> stream(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                    bytes.size());
         // The one place where another format may take the stream over.
-        if (!frxLoadThroughFR2Events(report, stream)) ReadReportXml(report, bytes, ansiCodePage);
+        if (!frxLoadThroughFR2Events(report, stream, ansiCodePage))
+            ReadReportXml(report, bytes, ansiCodePage > 0 ? ansiCodePage : kDefaultAnsiCodePage);
     } catch (const std::exception& e) {
         report.Errors.push_back(e.what());
         read = false;

@@ -208,6 +208,35 @@ TEST(FR2LoadingHook, OnlyAStreamStartingBelow30IsConverted) {
     }
 }
 
+TEST(FR2LoadingHook, TheLoadingsCodePageAppliesAndRecoveredRecordsAreListedInErrors) {
+    test::Fr2Builder b = test::ReportStream(25);
+    const std::size_t badAt = b.Size();
+    test::EndObjectRecord(b, test::BeginObjectRecord(b, 7, 3));  // an object on page 3, which does not exist
+    test::ViewRecordFields memo;
+    memo.Name = "Memo1";
+    memo.Memo = {"\xC8\xF2\xEE\xE3\xEE"};
+    test::MemoBodyFields body;
+    body.Charset = 1;  // the system's code page
+    test::WriteMemoRecord(b, memo, body);
+    b.Byte(253);
+    const auto data = b.Data();
+    const std::string bytes(data.begin(), data.end());
+
+    ConvertOptions western;
+    western.AnsiCodePage = 1252;
+    FR2CompatibilityScope compatibility(western);
+    auto report = NewReport();
+    ASSERT_TRUE(LoadReportFromBytes(*report, bytes, 1251));
+    EXPECT_NE(SaveReportToString(*report).find("Итого"), std::string::npos) << "decoded with the loading's page";
+    ASSERT_EQ(report->Errors.size(), 1u);
+    EXPECT_EQ(report->Errors[0].rfind("record 2 at offset " + std::to_string(badAt) + " (type 7): ", 0), 0u)
+        << report->Errors[0];
+
+    ASSERT_TRUE(LoadReportFromBytes(*report, bytes));
+    EXPECT_EQ(SaveReportToString(*report).find("Итого"), std::string::npos) << "no page given: the hook's own";
+    EXPECT_EQ(report->Errors.size(), 1u) << "a second loading starts a fresh list";
+}
+
 TEST(FR2LoadingHook, ConversionErrorsReachTheLoadingCaller) {
     FR2CompatibilityScope compatibility(Cp1251());
     auto report = NewReport();

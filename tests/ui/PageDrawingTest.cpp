@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "fr3model/ChartView.h"
 #include "fr3model/DataBand.h"
 #include "fr3model/ButtonControls.h"
 #include "fr3model/LineView.h"
@@ -17,6 +18,7 @@
 #include "ui/render/Fr2PageDrawing.h"
 #include "ui/render/Fr2Template.h"
 #include "ui/render/PageImages.h"
+#include "ui/render/ViewDrawing.h"
 
 using namespace frx;
 
@@ -203,6 +205,46 @@ private slots:
         const QImage image = render::RenderPage(*scene.Page, 1);
         QVERIFY(test::IsNear(image.pixelColor(filled), Qt::red));
         QVERIFY(test::IsNear(image.pixelColor(empty), Qt::white));
+    }
+
+    void memoWithAHighlightIsMarkedInItsCorner() {
+        test::PageScene scene;
+        TfrxMemoView* plain = AddMemo(scene.Page, 20, 20, 100, 40);
+        TfrxMemoView* conditional = AddMemo(scene.Page, 20, 100, 100, 40);
+        conditional->Highlights().Add().Condition = "<Value> > 0";
+        conditional->SetColor(kBlue);
+        plain->SetColor(kBlue);
+        const QImage image = render::RenderPage(*scene.Page, 1);
+        // Top right-hand corner: the mark only where a condition is.
+        QVERIFY(test::IsNear(image.pixelColor(117, 102), render::kHighlightMarkColor));
+        QVERIFY(test::IsNear(image.pixelColor(117, 22), Qt::blue));
+        // The rest shows the memo's own look, not the highlight's (red font, no fill).
+        QVERIFY(test::IsNear(image.pixelColor(60, 120), Qt::blue));
+        QVERIFY(test::IsNear(image.pixelColor(105, 120), Qt::blue));
+    }
+
+    void chartIsABoxNamingItsSeries() {
+        test::PageScene scene;
+        auto* converted = Adopt(std::make_unique<TfrxChartView>(nullptr), scene.Page);
+        converted->SetName("Chart1");
+        converted->SetBounds(20, 20, 200, 120);
+        converted->Chart().Series = {{TChartSeriesClass::Line}, {TChartSeriesClass::Bar}, {TChartSeriesClass::Line}};
+        QCOMPARE(render::BoxLabel(*converted), QString("TfrxChartView Chart1\n3 series: TLineSeries ×2, TBarSeries ×1"));
+        // A chart read from a file holds its stream as read, its series only there.
+        TChart pie;
+        pie.Series = {{TChartSeriesClass::Pie}};
+        auto* loaded = Adopt(std::make_unique<TfrxChartView>(nullptr), scene.Page);
+        loaded->SetName("Chart2");
+        loaded->SetChartStream(SaveChartToStream(pie));
+        QCOMPARE(render::BoxLabel(*loaded), QString("TfrxChartView Chart2\n1 series: TPieSeries ×1"));
+        loaded->SetChartStream("TPF0 damaged");
+        loaded->SeriesData().Add();
+        QCOMPARE(render::BoxLabel(*loaded), QString("TfrxChartView Chart2\n1 series"));
+        loaded->SetChartStream(SaveChartToStream(TChart{}));
+        QCOMPARE(render::BoxLabel(*loaded), QString("TfrxChartView Chart2\nno series"));
+
+        const QImage image = render::RenderPage(*scene.Page, 1);
+        QVERIFY(test::IsNear(image.pixelColor(30, 30), QColor(240, 244, 250), 4));  // the box, not the chart's white
     }
 
     void dialogPageIsAFormWithItsControls() {
