@@ -157,9 +157,9 @@ void ReadPage(TfrxReaderState& state) {
 
     TfrxPage* kept = isDialog ? static_cast<TfrxPage*>(dialogPage.get()) : reportPage.get();
     if (isDialog)
-        Adopt(std::move(dialogPage), &state.Report);
+        state.Report.Adopt(std::move(dialogPage));
     else
-        Adopt(std::move(reportPage), &state.Report);
+        state.Report.Adopt(std::move(reportPage));
     // Named once attached, so that a name another page has is noticed; FR2 page
     // names need not be identifiers.
     if (name.empty())

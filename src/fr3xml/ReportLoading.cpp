@@ -51,7 +51,7 @@ private:
             if (info && info->Create() && depth >= kMaxDepth) {
                 FReader.AddProblem(item.Name + "." + child.Name, std::string(), "nested too deep");
             } else if (info && info->Create()) {
-                ReadComponent(*info->Create()(&c), child, depth + 1);
+                ReadComponent(info->Create()(c), child, depth + 1);
             } else if (!FReader.ReadElement(c, child)) {
                 FReader.AddProblem(item.Name + "." + child.Name, std::string(), "unknown element");
             }

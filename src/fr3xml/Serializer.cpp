@@ -28,22 +28,6 @@ std::string JoinedText(const TStringList& list) {
     return text;
 }
 
-// Sets a component's IsWriting flag for the time its attributes are built.
-class WritingScope {
-public:
-    explicit WritingScope(const TfrxPersistent& obj) : FComponent(frxCast<TfrxComponent>(&obj)) {
-        if (FComponent) FComponent->SetWriting(true);
-    }
-    ~WritingScope() {
-        if (FComponent) FComponent->SetWriting(false);
-    }
-    WritingScope(const WritingScope&) = delete;
-    WritingScope& operator=(const WritingScope&) = delete;
-
-private:
-    const TfrxComponent* FComponent;
-};
-
 }  // namespace
 
 std::string frxReferenceName(const TfrxComponent* root, const TfrxComponent* c) {
@@ -190,7 +174,6 @@ std::string TfrxXMLSerializer::Escaped(std::string_view prefix, std::string_view
 }
 
 std::string TfrxXMLSerializer::ObjToXML(const TfrxPersistent& obj, std::string_view prefix) const {
-    WritingScope writing(obj);
     std::string out;
     for (const PropInfo* prop : obj.GetClassInfo().Props())
         if (prop->Stored.Holds(obj)) AppendProperty(obj, *prop, prefix, out);

@@ -160,8 +160,8 @@ void Fr3Window::AddTreeItems(QTreeWidgetItem* parent, TfrxComponent& component) 
 }
 
 void Fr3Window::FillReportViews() {
+    ShowScript();
     FFillingViews = true;
-    FScript->setPlainText(ScriptShown(*FReport));
     FVariables->setRowCount(0);
     for (const auto& v : FReport->Variables) {
         const int row = FVariables->rowCount();
@@ -185,13 +185,19 @@ void Fr3Window::OnScriptEdited() {
     FReport->ScriptText.SetText(after.toStdString());
     FUndo->push(new TextCommand(Fr3Window::tr("脚本"), before, after, [this](const QString& text) { SetScript(text); },
                                 kScriptEditId));
+    if (FSelected == FReport.get()) FillProperties();  // the report's ScriptText row
 }
 
 void Fr3Window::SetScript(const QString& text) {
     FReport->ScriptText.SetText(text.toStdString());
-    if (FScript->toPlainText() == text) return;
+    Refresh();
+}
+
+void Fr3Window::ShowScript() {
+    const QString shown = ScriptShown(*FReport);
+    if (FScript->toPlainText() == shown) return;
     FFillingViews = true;
-    FScript->setPlainText(text);
+    FScript->setPlainText(shown);
     FFillingViews = false;
 }
 
@@ -277,6 +283,7 @@ void Fr3Window::Refresh() {
     for (QTreeWidgetItemIterator it(FTree); *it; ++it)
         if (auto* c = static_cast<TfrxComponent*>((*it)->data(0, kComponentRole).value<void*>())) (*it)->setText(0, ItemText(*c));
     FillProperties();
+    ShowScript();  // the report's ScriptText may have been edited as a property
     for (PageCanvas* c : FCanvases) {
         c->resize(c->sizeHint());
         c->update();

@@ -68,6 +68,7 @@ private:
     void FillReportViews();
     void OnScriptEdited();
     void SetScript(const QString& text);
+    void ShowScript();
     void OnVariableEdited(QTableWidgetItem* item);
     void SetVariableText(int row, int column, const QString& text);
     void OnTreeSelection();

@@ -84,7 +84,7 @@ TEST(FR2LoadingHook, AnFR2StreamLoadsAsTheSameReportAsItsConversion) {
 
     FR2CompatibilityScope compatibility(Cp1251());
     auto loaded = NewReport();
-    new TfrxReportPage(loaded.get());  // loading replaces what was there
+    loaded->Add<TfrxReportPage>();  // loading replaces what was there
     ASSERT_TRUE(frxLoadThroughFR2Events(*loaded, bytes));
     EXPECT_EQ(SaveReportToString(*loaded), SaveReportToString(*converted));
     EXPECT_NE(SaveReportToString(*loaded).find("Итого [Total]"), std::string::npos);
@@ -103,7 +103,7 @@ TEST(FR2LoadingHook, LoadingAnFR2FileGivesItsConversionPlusTheDataPage) {
     const auto path = folder.Write("small.frf", std::string(bytes.begin(), bytes.end()));
     FR2CompatibilityScope compatibility(Cp1251());
     auto loaded = NewReport();
-    new TfrxReportPage(loaded.get());  // loading replaces what was there
+    loaded->Add<TfrxReportPage>();  // loading replaces what was there
     ASSERT_TRUE(LoadReportFromFile(*loaded, path, true));
     EXPECT_TRUE(loaded->Errors.empty()) << ::testing::PrintToString(loaded->Errors);
     EXPECT_EQ(SaveReportToString(*loaded), expected);
@@ -122,8 +122,7 @@ TEST(FR2LoadingHook, LoadingAnFR2FileGivesItsConversionPlusTheDataPage) {
 // one starting with a byte of 30 or more fail as XML would, an XML document loads.
 TEST(FR2LoadingHook, DeclinedStreamsGoToTheXmlReader) {
     TfrxReport source;
-    TfrxMemoView& memo = *new TfrxMemoView(new TfrxReportPage(&source));
-    memo.SetName("Memo1");
+    source.Add<TfrxReportPage>().Add<TfrxMemoView>().SetName("Memo1");
     const std::string document = SaveReportToString(source);
     struct Case {
         std::string Bytes;
@@ -199,7 +198,7 @@ TEST(FR2LoadingHook, OnlyAStreamStartingBelow30IsConverted) {
     FR2CompatibilityScope compatibility(Cp1251());
     for (const Case& k : cases) {
         auto report = NewReport();
-        new TfrxReportPage(report.get());
+        report->Add<TfrxReportPage>();
         EXPECT_EQ(frxLoadThroughFR2Events(*report, k.Bytes), k.Converted) << k.Bytes.size() << " bytes";
         // Declined streams leave the report to its own reading, untouched.
         if (!k.Converted) {

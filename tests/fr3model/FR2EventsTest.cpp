@@ -87,7 +87,7 @@ TEST(FR2Events, ADestroyedReportTellsTheHooks) {
     events.OnDestroyReport = [&](const TfrxReport& report) { destroyed.push_back(&report); };
     InstalledFR2Events installed(std::move(events));
     auto report = std::make_unique<TfrxReport>();
-    new TfrxReportPage(report.get());
+    report->Add<TfrxReportPage>();
     const TfrxReport* address = report.get();
     report.reset();
     EXPECT_EQ(destroyed, (std::vector<const TfrxReport*>{address}));

@@ -180,30 +180,25 @@ std::vector<Fixture> Fixtures() {
 // database and a table. The report itself is the object of its own class.
 TfrxComponent& PlaceObject(TfrxReport& report, const ClassInfo& info) {
     if (info.InheritsFrom(TfrxReport::StaticClassInfo())) return report;
-    TfrxComponent* parent = nullptr;
-    if (info.InheritsFrom(TfrxPage::StaticClassInfo()))
-        parent = &report;
-    else if (info.InheritsFrom(TfrxDialogControl::StaticClassInfo()))
-        parent = report.FindObject("Dialog1");
-    else if (info.InheritsFrom(TfrxDialogComponent::StaticClassInfo()))
-        parent = report.FindObject("Data");
-    else
-        parent = report.FindObject("Page1");
-    TfrxComponent& c = *info.Create()(parent);
+    const char* parent = info.InheritsFrom(TfrxPage::StaticClassInfo())              ? nullptr
+                         : info.InheritsFrom(TfrxDialogControl::StaticClassInfo())   ? "Dialog1"
+                         : info.InheritsFrom(TfrxDialogComponent::StaticClassInfo()) ? "Data"
+                                                                                     : "Page1";
+    TfrxComponent& c = info.Create()(parent ? *report.FindObject(parent) : report);
     c.CreateUniqueName();
     return c;
 }
 
 void AddHelpers(TfrxReport& report) {
-    auto* data = new TfrxDataPage(&report);
-    data->SetName("Data");
-    (new TfrxADODatabase(data))->SetName("Base1");
-    (new TfrxADOTable(data))->SetName("Table1");
-    auto* page = new TfrxReportPage(&report);
-    page->SetName("Page1");
-    (new TfrxChild(page))->SetName("Child1");
-    (new TfrxMemoView(page))->SetName("Helper1");
-    (new TfrxDialogPage(&report))->SetName("Dialog1");
+    auto& data = report.Add<TfrxDataPage>();
+    data.SetName("Data");
+    data.Add<TfrxADODatabase>().SetName("Base1");
+    data.Add<TfrxADOTable>().SetName("Table1");
+    auto& page = report.Add<TfrxReportPage>();
+    page.SetName("Page1");
+    page.Add<TfrxChild>().SetName("Child1");
+    page.Add<TfrxMemoView>().SetName("Helper1");
+    report.Add<TfrxDialogPage>().SetName("Dialog1");
 }
 
 class ClassRoundTrip : public ::testing::TestWithParam<Fixture> {};

@@ -122,13 +122,13 @@ TEST(ReportLoading, ReferencesResolveByNameOnceTheWholeTreeExists) {
 
 TEST(ReportLoading, DataPageComesFirstAndHoldsTheDataComponents) {
     TfrxReport report;
-    auto* page = new TfrxReportPage(&report);
+    auto* page = &report.Add<TfrxReportPage>();
     page->CreateUniqueName();
-    auto* first = new TfrxADOTable(page);
+    auto* first = &page->Add<TfrxADOTable>();
     first->CreateUniqueName();
-    auto* memo = new TfrxMemoView(page);
+    auto* memo = &page->Add<TfrxMemoView>();
     memo->SetName("Data");  // the page's usual name is taken
-    auto* second = new TfrxADOQuery(page);
+    auto* second = &page->Add<TfrxADOQuery>();
     second->CreateUniqueName();
 
     TfrxReport loaded;
@@ -167,14 +167,14 @@ void ExpectReloads(TfrxReport& report) {
 TEST(ReportLoading, DefinedDataAndNestedDocumentsComeBack) {
     using Fill = std::function<void(TfrxReportPage&)>;
     const std::pair<const char*, Fill> cases[] = {
-        {"bitmap", [](TfrxReportPage& p) { (new TfrxPictureView(&p))->Picture().SetGraphic(TGraphicKind::Bitmap, test::BitmapFile(2, 3)); }},
-        {"metafile", [](TfrxReportPage& p) { (new TfrxPictureView(&p))->Picture().SetGraphic(TGraphicKind::Metafile, test::EnhancedMetafileFile(20, 30)); }},
-        {"icon", [](TfrxReportPage& p) { (new TfrxPictureView(&p))->Picture().SetGraphic(TGraphicKind::Icon, test::IconFile(16, 16)); }},
-        {"jpeg", [](TfrxReportPage& p) { (new TfrxPictureView(&p))->Picture().SetGraphic(TGraphicKind::JPEGImage, test::JpegFile(4, 4)); }},
-        {"rich", [](TfrxReportPage& p) { (new TfrxRichView(&p))->RichText = "{\\rtf1 x}"; }},
-        {"ole", [](TfrxReportPage& p) { (new TfrxOLEView(&p))->OleContainer().SetObject(1, std::string("st\0rage", 7)); }},
+        {"bitmap", [](TfrxReportPage& p) { p.Add<TfrxPictureView>().Picture().SetGraphic(TGraphicKind::Bitmap, test::BitmapFile(2, 3)); }},
+        {"metafile", [](TfrxReportPage& p) { p.Add<TfrxPictureView>().Picture().SetGraphic(TGraphicKind::Metafile, test::EnhancedMetafileFile(20, 30)); }},
+        {"icon", [](TfrxReportPage& p) { p.Add<TfrxPictureView>().Picture().SetGraphic(TGraphicKind::Icon, test::IconFile(16, 16)); }},
+        {"jpeg", [](TfrxReportPage& p) { p.Add<TfrxPictureView>().Picture().SetGraphic(TGraphicKind::JPEGImage, test::JpegFile(4, 4)); }},
+        {"rich", [](TfrxReportPage& p) { p.Add<TfrxRichView>().RichText = "{\\rtf1 x}"; }},
+        {"ole", [](TfrxReportPage& p) { p.Add<TfrxOLEView>().OleContainer().SetObject(1, std::string("st\0rage", 7)); }},
         {"chart", [](TfrxReportPage& p) {
-             auto* chart = new TfrxChartView(&p);
+             auto* chart = &p.Add<TfrxChartView>();
              chart->Chart().Series.push_back({});
              chart->Chart().Elevation = 300;
              TfrxSeriesItem& item = chart->SeriesData().Add();
@@ -182,21 +182,21 @@ TEST(ReportLoading, DefinedDataAndNestedDocumentsComeBack) {
              item.TopN = 3;
          }},
         {"cross", [](TfrxReportPage& p) {
-             auto* cross = new TfrxDBCrossView(&p);
+             auto* cross = &p.Add<TfrxDBCrossView>();
              cross->SetRowLevels(2);
              cross->CellFunctions[0] = TfrxCrossFunction::cfCount;
              cross->RowSort[1] = TfrxCrossSortOrder::soDescending;
              cross->CellMemos()[0]->SetText("cell");
          }},
         {"query", [](TfrxReportPage& p) {
-             auto* query = new TfrxADOQuery(&p);
+             auto* query = &p.Add<TfrxADOQuery>();
              TStringList sql;
              sql.SetText("select * from t where a = :p and b = :q");
              query->SetSQL(sql);
              query->ParamByName("q").Expression = "1 + 2";
          }},
         {"memo formats", [](TfrxReportPage& p) {
-             auto* memo = new TfrxMemoView(&p);
+             auto* memo = &p.Add<TfrxMemoView>();
              memo->Formats().Add().FormatStr = "%2.2f";
              memo->Formats().Add().FormatStr = "dd.mm.yy";
              memo->Highlights().Add().Condition = "Value > 1";
@@ -206,7 +206,7 @@ TEST(ReportLoading, DefinedDataAndNestedDocumentsComeBack) {
     for (const auto& [name, fill] : cases) {
         SCOPED_TRACE(name);
         TfrxReport report;
-        auto* page = new TfrxReportPage(&report);
+        auto* page = &report.Add<TfrxReportPage>();
         page->CreateUniqueName();
         fill(*page);
         for (TfrxComponent* c : page->Objects()) c->CreateUniqueName();

@@ -270,6 +270,18 @@ private slots:
         listed = false;
         for (QTreeWidgetItemIterator it(window->Tree()); *it; ++it) listed |= (*it)->text(0) == "Address";
         QVERIFY(!listed);
+
+        // The script is also the report's ScriptText property: each view follows the other.
+        window->Select(&window->Report());
+        window->Script()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(window->Script(), "//");
+        QVERIFY(PropertyShown(window->Properties(), "ScriptText").startsWith("//procedure "));
+        QVERIFY(window->EditProperty("ScriptText", "begin\nend."));
+        QCOMPARE(window->Script()->toPlainText(), QString("begin\nend.\n"));
+        window->UndoStack()->undo();
+        window->UndoStack()->undo();
+        QCOMPARE(window->Script()->toPlainText(), script);
+        QCOMPARE(ModelLines(window->Report()), loaded);
     }
 
     void valuesAPropertyDoesNotTakeAreRefused_data() {

@@ -27,7 +27,7 @@ namespace {
 constexpr std::int32_t kRed = 0x0000FF, kBlue = 0xFF0000;
 
 TfrxMemoView* AddMemo(TfrxReportPage* page, double x, double y, double w, double h) {
-    auto* memo = Adopt(std::make_unique<TfrxMemoView>(nullptr), page);
+    auto* memo = &page->Add<TfrxMemoView>();
     memo->SetBounds(x, y, w, h);
     return memo;
 }
@@ -86,10 +86,10 @@ private slots:
         // take their Left from the page and their Top from the band.
         test::PageScene scene;
         scene.Page->LeftMargin = 10;
-        auto* band = Adopt(std::make_unique<TfrxMasterData>(nullptr), scene.Page);
+        auto* band = &scene.Page->Add<TfrxMasterData>();
         band->SetBounds(-38, 100, 700, 60);
         TfrxMemoView* memo = AddMemo(scene.Page, 0, 0, 40, 20);
-        memo->SetParent(band);
+        memo->SetParent(*band);
         memo->SetBounds(50, 10, 40, 20);
         memo->SetColor(kRed);
         const QImage image = render::RenderPage(*scene.Page, 1);
@@ -145,7 +145,7 @@ private slots:
         QFETCH(QPoint, inked);
         QFETCH(QPoint, blank);
         test::PageScene scene;
-        auto* line = Adopt(std::make_unique<TfrxLineView>(nullptr), scene.Page);
+        auto* line = &scene.Page->Add<TfrxLineView>();
         line->SetBounds(10, 210, 100, height);
         line->Diagonal = diagonal;
         line->Frame().SetWidth(3);
@@ -171,7 +171,7 @@ private slots:
         for (int y = 0; y < 8; ++y)
             for (int x = 8; x < 16; ++x) source.setPixelColor(x, y, Qt::blue);
         test::PageScene scene;
-        auto* picture = Adopt(std::make_unique<TfrxPictureView>(nullptr), scene.Page);
+        auto* picture = &scene.Page->Add<TfrxPictureView>();
         picture->SetBounds(100, 100, 80, 40);
         picture->Stretched = true;
         picture->KeepAspectRatio = false;
@@ -198,7 +198,7 @@ private slots:
         QFETCH(QPoint, filled);
         QFETCH(QPoint, empty);
         test::PageScene scene;
-        auto* view = Adopt(std::make_unique<TfrxShapeView>(nullptr), scene.Page);
+        auto* view = &scene.Page->Add<TfrxShapeView>();
         view->SetBounds(100, 100, 100, 80);
         view->Shape = static_cast<TfrxShapeKind>(shape);
         view->FillHolder().SetColor(kRed);
@@ -225,7 +225,7 @@ private slots:
 
     void chartIsABoxNamingItsSeries() {
         test::PageScene scene;
-        auto* converted = Adopt(std::make_unique<TfrxChartView>(nullptr), scene.Page);
+        auto* converted = &scene.Page->Add<TfrxChartView>();
         converted->SetName("Chart1");
         converted->SetBounds(20, 20, 200, 120);
         converted->Chart().Series = {{TChartSeriesClass::Line}, {TChartSeriesClass::Bar}, {TChartSeriesClass::Line}};
@@ -233,7 +233,7 @@ private slots:
         // A chart read from a file holds its stream as read, its series only there.
         TChart pie;
         pie.Series = {{TChartSeriesClass::Pie}};
-        auto* loaded = Adopt(std::make_unique<TfrxChartView>(nullptr), scene.Page);
+        auto* loaded = &scene.Page->Add<TfrxChartView>();
         loaded->SetName("Chart2");
         loaded->SetChartStream(SaveChartToStream(pie));
         QCOMPARE(render::BoxLabel(*loaded), QString("TfrxChartView Chart2\n1 series: TPieSeries ×1"));
@@ -249,9 +249,9 @@ private slots:
 
     void dialogPageIsAFormWithItsControls() {
         test::PageScene scene;
-        auto* dialog = Adopt(std::make_unique<TfrxDialogPage>(nullptr), scene.Report.get());
+        auto* dialog = &scene.Report->Add<TfrxDialogPage>();
         dialog->SetBounds(0, 0, 300, 200);
-        auto* button = Adopt(std::make_unique<TfrxButtonControl>(nullptr), dialog);
+        auto* button = &dialog->Add<TfrxButtonControl>();
         button->SetBounds(20, 30, 80, 25);
         button->Caption = "OK";
         const QImage image = render::RenderPage(*dialog, 1);
