@@ -225,7 +225,7 @@ private slots:
 
     void chartIsABoxNamingItsSeries() {
         test::PageScene scene;
-        auto* converted = Adopt(std::make_unique<TfrxChartView>(nullptr), scene.Page);
+        auto* converted = &scene.Page->Add<TfrxChartView>();
         converted->SetName("Chart1");
         converted->SetBounds(20, 20, 200, 120);
         converted->Chart().Series = {{TChartSeriesClass::Line}, {TChartSeriesClass::Bar}, {TChartSeriesClass::Line}};
@@ -233,7 +233,7 @@ private slots:
         // A chart read from a file holds its stream as read, its series only there.
         TChart pie;
         pie.Series = {{TChartSeriesClass::Pie}};
-        auto* loaded = Adopt(std::make_unique<TfrxChartView>(nullptr), scene.Page);
+        auto* loaded = &scene.Page->Add<TfrxChartView>();
         loaded->SetName("Chart2");
         loaded->SetChartStream(SaveChartToStream(pie));
         QCOMPARE(render::BoxLabel(*loaded), QString("TfrxChartView Chart2\n1 series: TPieSeries ×1"));
