@@ -34,7 +34,9 @@ ConvertOptions Cp1251() {
 }
 
 // A report page with a memo, and a variable: enough that a conversion shows.
-std::vector<std::uint8_t> SmallTemplate() {
+// With `database`, a database follows the memo on the page; loading moves it
+// onto the data page.
+std::vector<std::uint8_t> SmallTemplate(bool database = false) {
     test::Fr2Builder b = test::ReportStream(25);
     test::ViewRecordFields memo;
     memo.Name = "Memo1";
@@ -44,35 +46,17 @@ std::vector<std::uint8_t> SmallTemplate() {
     test::MemoBodyFields body;
     body.Charset = 1;  // the system's code page
     test::WriteMemoRecord(b, memo, body);
+    if (database) {
+        const std::size_t nextAt = test::BeginAddInRecord(b, "TfrADODatabase", 0);
+        memo.Name = "Base1";
+        memo.Memo.clear();
+        test::WriteViewRecord(b, memo);
+        b.CountedString("Provider=x").Byte(1).Byte(0);  // database name, login prompt, not connected
+        test::EndObjectRecord(b, nextAt);
+    }
     b.Byte(254).Word(0xFFFF).Int(2).CountedString(" Totals").CountedString("");
     b.CountedString("Total").CountedString("2+3");
     b.Int(0).Int(0);  // no aliases, no further list
-    b.Byte(253);
-    return b.Data();
-}
-
-// A memo and, after it on the same page, a database: loading moves the database
-// onto the data page.
-std::vector<std::uint8_t> TemplateWithDatabase() {
-    test::Fr2Builder b = test::ReportStream(25);
-    test::ViewRecordFields memo;
-    memo.Name = "Memo1";
-    memo.Width = 100;
-    memo.Height = 20;
-    memo.Memo = {"[Total]"};
-    test::WriteMemoRecord(b, memo);
-    const std::size_t nextAt = test::BeginAddInRecord(b, "TfrADODatabase", 0);
-    test::ViewRecordFields database;
-    database.Name = "Base1";
-    database.HVersion = 2;
-    database.LVersion = 1;
-    database.X = 30;
-    database.Y = 40;
-    database.Width = 28;
-    database.Height = 28;
-    test::WriteViewRecord(b, database);
-    b.CountedString("Provider=x").Byte(1).Byte(0);  // database name, login prompt, not connected
-    test::EndObjectRecord(b, nextAt);
     b.Byte(253);
     return b.Data();
 }
@@ -91,7 +75,7 @@ TEST(FR2LoadingHook, AnFR2StreamLoadsAsTheSameReportAsItsConversion) {
 }
 
 TEST(FR2LoadingHook, LoadingAnFR2FileGivesItsConversionPlusTheDataPage) {
-    const auto bytes = TemplateWithDatabase();
+    const auto bytes = SmallTemplate(true);
     auto converted = NewReport();
     ConvertFR2Report(*converted, bytes, Cp1251());
     const std::string plain = SaveReportToString(*converted);
