@@ -86,8 +86,9 @@ std::string ProblemText(const AttributeProblem& p) {
 
 void ReadReportXml(TfrxReport& report, std::string_view bytes, int ansiCodePage) {
     TfrxXMLDocument doc;
-    ReadXmlDocument(bytes, doc, ansiCodePage);
+    const XmlReadResult read = ReadXmlDocument(bytes, doc, ansiCodePage);
     report.Clear();
+    if (const std::string tooDeep = TooDeepProblem(read); !tooDeep.empty()) report.Errors.push_back(tooDeep);
     ComponentReader reader(report, ansiCodePage);
     reader.ReadTree(doc.Root());
     for (const AttributeProblem& p : reader.Problems()) report.Errors.push_back(ProblemText(p));
