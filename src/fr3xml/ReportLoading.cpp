@@ -1,12 +1,10 @@
 #include "fr3xml/ReportLoading.h"
 
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 #include "fr3model/ClassRegistry.h"
 #include "fr3model/DataPageRule.h"
@@ -34,7 +32,8 @@ public:
         if (!SameTextAscii(root.Name, FReport.ClassName()))
             FReader.AddProblem(root.Name, std::string(), "root element is not a report");
         ReadComponent(FReport, root);
-        FReader.ResolveReferences([this](std::string_view name) { return Resolve(name); });
+        // The report's name index: first in document order, ignoring ASCII case.
+        FReader.ResolveReferences([this](std::string_view name) { return FReport.FindObject(name); });
     }
 
     const std::vector<AttributeProblem>& Problems() const { return FReader.Problems(); }
@@ -58,22 +57,8 @@ private:
         }
     }
 
-    // First the tree in document order, ignoring ASCII case; the index is built
-    // once, when the first reference asks.
-    TfrxComponent* Resolve(std::string_view name) {
-        if (!FIndexBuilt) {
-            for (TfrxComponent* c : FReport.AllObjects())
-                if (!c->Name().empty()) FIndex.emplace(LowerAscii(c->Name()), c);
-            FIndexBuilt = true;
-        }
-        const auto it = FIndex.find(LowerAscii(name));
-        return it == FIndex.end() ? nullptr : it->second;
-    }
-
     TfrxReport& FReport;
     TfrxAttributeReader FReader;
-    std::unordered_map<std::string, TfrxComponent*> FIndex;
-    bool FIndexBuilt = false;
 };
 
 std::string ProblemText(const AttributeProblem& p) {
@@ -86,8 +71,9 @@ std::string ProblemText(const AttributeProblem& p) {
 
 void ReadReportXml(TfrxReport& report, std::string_view bytes, int ansiCodePage) {
     TfrxXMLDocument doc;
-    ReadXmlDocument(bytes, doc, ansiCodePage);
+    const XmlReadResult read = ReadXmlDocument(bytes, doc, ansiCodePage);
     report.Clear();
+    if (const std::string tooDeep = TooDeepProblem(read); !tooDeep.empty()) report.Errors.push_back(tooDeep);
     ComponentReader reader(report, ansiCodePage);
     reader.ReadTree(doc.Root());
     for (const AttributeProblem& p : reader.Problems()) report.Errors.push_back(ProblemText(p));

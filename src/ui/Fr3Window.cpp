@@ -137,6 +137,12 @@ Fr3Window::Fr3Window(std::unique_ptr<TfrxReport> report, const QString& path, QW
     connect(FVariables, &QTableWidget::itemChanged, this, &Fr3Window::OnVariableEdited);
     RestoreSizeAndZoom(QSize(1280, 860));
     Select(FReport.get());
+    // Loading puts the data page first; one opens a report for its own pages.
+    for (std::size_t i = 0; i < FReport->PagesCount(); ++i)
+        if (!frxCast<TfrxDataPage>(FReport->Pages(i))) {
+            FPageTabs->setCurrentIndex(static_cast<int>(i));
+            break;
+        }
 }
 
 Fr3Window::~Fr3Window() = default;

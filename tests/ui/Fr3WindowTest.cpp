@@ -18,6 +18,7 @@
 #include "GuiTest.h"
 #include "RecordingDialogs.h"
 #include "fr3model/Memo.h"
+#include "fr3model/Page.h"
 #include "fr3model/Report.h"
 #include "fr3model/Variables.h"
 #include "fr3xml/ReportLoading.h"
@@ -153,6 +154,9 @@ private slots:
         QVERIFY(expected.size() > 20);
         QVERIFY(listed == expected);
         QCOMPARE(window->PageTabs()->count(), static_cast<int>(window->Report().PagesCount()));
+        // The data page, which loading puts first, is not what the window opens on.
+        QVERIFY(frxCast<TfrxDataPage>(window->Report().Pages(0)));
+        QVERIFY(!frxCast<TfrxDataPage>(window->Report().Pages(static_cast<std::size_t>(window->PageTabs()->currentIndex()))));
     }
 
     void treeSelectionSelectsOnCanvasAndShowsProperties() {
