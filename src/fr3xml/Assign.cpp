@@ -2,8 +2,8 @@
 
 #include "fr3model/Component.h"
 #include "fr3model/Report.h"
-#include "fr3xml/Serializer.h"
-#include "fr3xml/XmlItem.h"
+#include "fr3xml/ReportSaving.h"
+#include "fr3xml/XmlReader.h"
 
 namespace frx {
 
@@ -25,11 +25,11 @@ private:
 }  // namespace
 
 std::vector<AttributeProblem> AssignComponent(TfrxComponent& target, const TfrxComponent& source) {
-    TfrxXMLItem element;
-    TfrxXMLSerializer serializer(source.Report());
-    serializer.SerializeDefaultValues = true;
-    serializer.HandleNestedProperties = true;
-    serializer.WriteRootComponent(source, false, element);  // the root element carries no Name
+    // The root element carries no Name.
+    TfrxXMLDocument written;
+    // The current header: no ANSI attribute text to decode, whatever the code page.
+    ReadXmlDocument(SaveComponentToString(source, false, true), written, 65001);
+    const TfrxXMLItem& element = written.Root();
 
     LoadingScope loading(target);
     target.Clear();
