@@ -20,6 +20,25 @@ void WriteInteger(ByteSink& out, std::int64_t v) {
 
 void WriteFloat(ByteSink& out, double v) { out.Advance(FormatFloat(v, out.Room(kMaxFloatText))); }
 
+// A row's value through its peek when it has one, else through Get.
+std::int64_t ReadOrdinal(const PropInfo& prop, const TfrxPersistent& obj) {
+    return prop.Peek.Ordinal ? prop.Peek.Ordinal(obj) : prop.Get(obj).AsInt();
+}
+double ReadFloat(const PropInfo& prop, const TfrxPersistent& obj) {
+    return prop.Peek.Float ? prop.Peek.Float(obj) : prop.Get(obj).AsFloat();
+}
+std::string_view ReadText(const PropInfo& prop, const TfrxPersistent& obj, std::string& scratch) {
+    if (prop.Peek.Text) return prop.Peek.Text(obj, scratch);
+    scratch = prop.Get(obj).AsString();
+    return scratch;
+}
+const TStringList& ReadLines(const PropInfo& prop, const TfrxPersistent& obj) {
+    return prop.Peek.Lines ? *prop.Peek.Lines(obj) : *prop.Get(obj).AsStrings();
+}
+const TfrxPersistent* ReadObject(const PropInfo& prop, const TfrxPersistent& obj) {
+    return prop.Peek.Object ? prop.Peek.Object(obj) : prop.Get(obj).AsObject();
+}
+
 }  // namespace
 
 std::string frxReferenceName(const TfrxComponent* root, const TfrxComponent* c) {
@@ -68,7 +87,7 @@ void TfrxXMLSerializer::WriteProperty(const TfrxPersistent& obj, const PropInfo&
         case PropKind::Char:
         case PropKind::Set:
         case PropKind::Enum: {
-            const std::int64_t v = prop.Get(obj).AsInt();
+            const std::int64_t v = ReadOrdinal(prop, obj);
             if (!SerializeDefaultValues && prop.Default && *prop.Default == v) return;
             StartAttribute(out, prop.Name);
             if (prop.Kind == PropKind::Enum && v >= 0 && static_cast<std::size_t>(v) < prop.Enum->Names.size())
@@ -80,14 +99,14 @@ void TfrxXMLSerializer::WriteProperty(const TfrxPersistent& obj, const PropInfo&
         }
         case PropKind::Float:
             StartAttribute(out, prop.Name);
-            WriteFloat(out, prop.Get(obj).AsFloat());
+            WriteFloat(out, ReadFloat(prop, obj));
             out.Put('"');
             return;
         case PropKind::String: {
-            const PropValue v = prop.Get(obj);
-            if (v.AsString().empty()) return;
+            const std::string_view text = ReadText(prop, obj, FScratch);
+            if (text.empty()) return;
             StartAttribute(out, prop.Name);
-            FinishEscaped(out, v.AsString(), prop.Name);
+            FinishEscaped(out, text, prop.Name);
             return;
         }
         case PropKind::Variant: {
@@ -99,10 +118,10 @@ void TfrxXMLSerializer::WriteProperty(const TfrxPersistent& obj, const PropInfo&
         }
         case PropKind::StringList:
             StartAttribute(out, prop.Name, ".Text");
-            FinishLines(out, *prop.Get(obj).AsStrings(), prop.Name, ".Text");
+            FinishLines(out, ReadLines(prop, obj), prop.Name, ".Text");
             return;
         case PropKind::Class: {
-            const TfrxPersistent* value = prop.Get(obj).AsObject();
+            const TfrxPersistent* value = ReadObject(prop, obj);
             if (!value) return;
             if (prop.Role == ClassRole::Reference) {
                 const std::string ref = frxReferenceName(FOwner, static_cast<const TfrxComponent*>(value));

@@ -56,6 +56,7 @@ private:
     const TfrxComponent* FOwner;
     const TfrxComponent* FWriting = nullptr;  // the component whose attributes are written
     std::string FPrefix;                      // "Font." while a nested object is written
+    std::string FScratch;                     // string values that getters return by value
 };
 
 // The text by which a reference to `c` is written, relative to `root`.
