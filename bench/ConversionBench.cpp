@@ -30,6 +30,7 @@ const std::vector<Template>& Templates() {
 
 void BM_ConvertAndWriteCorpus(benchmark::State& state) {
     std::size_t bytes = 0;
+    std::size_t files = 0;
     for (auto _ : state) {
         for (const Template& t : Templates()) {
             frx::ConvertOptions options;
@@ -43,9 +44,13 @@ void BM_ConvertAndWriteCorpus(benchmark::State& state) {
             }
             benchmark::DoNotOptimize(frx::SaveReportToString(report));
             bytes += t.Bytes.size();
+            ++files;
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    state.SetItemsProcessed(static_cast<std::int64_t>(files));
+    state.counters["per_file"] =
+        benchmark::Counter(static_cast<double>(files), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ConvertAndWriteCorpus)->Unit(benchmark::kMillisecond);
 

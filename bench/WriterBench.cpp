@@ -19,13 +19,11 @@ namespace {
 constexpr int kBands = 1000;
 constexpr int kMemosPerBand = 100;
 
-// Names are given while a component is still detached, so that building the
-// report does not depend on how fast name checks are.
 template <class T>
 T* Named(frx::TfrxComponent* parent, std::string name) {
-    auto component = std::make_unique<T>(nullptr);
-    component->SetName(std::move(name));
-    return frx::Adopt(std::move(component), parent);
+    T& component = parent->Add<T>();
+    component.SetName(std::move(name));
+    return &component;
 }
 
 // 100,000 memos on 1,000 data bands, with the fractional positions and mixed

@@ -17,7 +17,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/RecordLogText.h"
 #include "converter/Convert.h"
-#include "converter/ConvertLog.h"
+#include "converter/RecoveredErrors.h"
 #include "fr3model/Report.h"
 #include "fr3xml/ReportLoading.h"
 #include "fr3xml/ReportSaving.h"
@@ -30,18 +30,6 @@ namespace fs = std::filesystem;
 
 // How often the progress line is redrawn while a file takes long.
 constexpr std::chrono::milliseconds kProgressInterval{250};
-
-// Keeps the records the conversion recovered from and the damaged content it
-// left out, to show them as warnings.
-class RecoveredErrors : public ConvertLog {
-public:
-    void Record(const RecordLogEntry& entry) override {
-        if (entry.Result == RecordLogEntry::Outcome::Error)
-            Warnings.push_back(RecordHeadline(entry) + ": " + entry.Error);
-        for (const std::string& warning : entry.Warnings) Warnings.push_back(RecordHeadline(entry) + ": " + warning);
-    }
-    std::vector<std::string> Warnings;
-};
 
 struct FileOutcome {
     std::string Problem;  // why the file did not convert; empty when it did
@@ -62,16 +50,16 @@ FileOutcome ConvertFile(const PlannedConversion& planned, ConvertOptions options
             const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
             if (!LoadReportFromBytes(report, text, options.AnsiCodePage))
                 return {report.Errors.empty() ? "cannot read the file" : report.Errors.back(), {}};
-            log.Warnings.insert(log.Warnings.end(), report.Errors.begin(), report.Errors.end());
+            log.Lines.insert(log.Lines.end(), report.Errors.begin(), report.Errors.end());
         } else {
             converted = ConvertFR2Report(report, data, options);
         }
-        bytes = SaveReportToString(report, &log.Warnings);
-        FileOutcome outcome{{}, std::move(log.Warnings), !converted.Damage.empty()};
+        bytes = SaveReportToString(report, &log.Lines);
+        FileOutcome outcome{{}, std::move(log.Lines), !converted.Damage.empty()};
         outcome.Warnings.insert(outcome.Warnings.end(), converted.Damage.begin(), converted.Damage.end());
         return outcome;
     } catch (const std::exception& e) {
-        return {e.what(), std::move(log.Warnings)};
+        return {e.what(), std::move(log.Lines)};
     }
 }
 

@@ -1,28 +1,11 @@
 #include "cli/RecordLogText.h"
 
-#include "converter/PassLog.h"
+#include "converter/RecoveredErrors.h"
 #include "platform/FloatText.h"
 
 namespace frx {
 
 namespace {
-
-std::string TypeName(int type) {
-    switch (type) {
-        case kPassesLogType: return "after reading: passes over the report";
-        case 0: return "memo";
-        case 1: return "picture";
-        case 2: return "band";
-        case 3: return "sub-report";
-        case 4: return "line";
-        case 10: return "add-in";
-        case 252: return "report information";
-        case 253: return "end marker";
-        case 254: return "dictionary";
-        case 255: return "page";
-        default: return "type " + std::to_string(type);
-    }
-}
 
 // Text on one line: line breaks shown as "\n".
 std::string OneLine(const std::string& text) {
@@ -45,21 +28,8 @@ std::string Mm(double v) { return FloatToText(v); }
 
 }  // namespace
 
-std::string RecordHeadline(const RecordLogEntry& e) {
-    std::string text = "record ";
-    if (e.Number > 0) text += std::to_string(e.Number) + " ";
-    text += "at offset " + std::to_string(e.Offset) + " (" + TypeName(e.Type);
-    if (!e.ClassName.empty()) text += ", " + e.ClassName;
-    // The object the record stands for, so that an error about it can be found.
-    if (e.HasView && !e.View.Name.empty())
-        text += ", object \"" + e.View.Name + "\"";
-    else if (!e.Created.empty())
-        text += ", " + e.Created.back();
-    return text + ")";
-}
-
 void PrintRecord(std::ostream& out, const RecordLogEntry& e) {
-    out << '@' << e.Offset << "  " << TypeName(e.Type);
+    out << '@' << e.Offset << "  " << RecordTypeName(e.Type);
     if (!e.ClassName.empty()) out << ' ' << e.ClassName;
     if (e.PageIndex >= 0) out << "  page " << e.PageIndex;
     switch (e.Result) {

@@ -121,7 +121,7 @@ void ReadBandView(TfrxReaderState& state) {
         return;
     }
     const BandClass& bandClass = kFR2BandClasses[type];
-    auto* band = static_cast<TfrxBand*>(bandClass.Info().Create()(state.Page()));
+    auto* band = static_cast<TfrxBand*>(&bandClass.Info().Create()(*state.Page()));
     if (bandClass.Vertical) band->Vertical = true;
     ApplyNameAndBounds(state, *band);
     WriteObjectScript(state, *band, kOnBeforePrintHead);

@@ -65,6 +65,7 @@ struct RecordLogEntry {
     Outcome Result = Outcome::Read;
     std::vector<std::string> Created;  // "TfrxMemoView Memo1"
     std::string Error;                 // the error the record loop recovered from
+    bool EndedConversion = false;      // an error inside this record stopped the conversion
     std::vector<std::string> Notes;    // renames and other mends
     std::vector<std::string> Warnings; // damaged content left out of the result
 };

@@ -130,7 +130,7 @@ void ConvertCrossMemos(TfrxConvertState& state) {
     PassContext pass{state, NameScopeOf(state), {}};
     for (TfrxComponent* object : state.Report.AllObjects())
         if (auto* cross = frxCast<TfrxDBCrossView>(object)) ConvertCrossView(pass, *cross);
-    for (TfrxCustomMemoView* design : pass.Used) delete design;
+    for (TfrxCustomMemoView* design : pass.Used) design->Parent()->DestroyChild(*design);
 }
 
 }  // namespace frx

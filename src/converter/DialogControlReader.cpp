@@ -42,9 +42,9 @@ TAlignment ReadAlignment(Fr2Stream& s) {
 template <class T>
 T& NewControl(TfrxReaderState& state) {
     ReadViewRecord(state);
-    auto* control = new T(state.Page());
-    ReadDialogControl(state, *control);
-    return *control;
+    T& control = state.Page()->template Add<T>();
+    ReadDialogControl(state, control);
+    return control;
 }
 
 }  // namespace

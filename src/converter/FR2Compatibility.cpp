@@ -1,6 +1,9 @@
 #include "converter/FR2Compatibility.h"
 
+#include "converter/RecoveredErrors.h"
 #include "fr3model/FR2Events.h"
+#include "fr3model/Report.h"
+#include "platform/LocaleCodePages.h"
 #include "platform/ScriptGrammar.h"
 
 namespace frx {
@@ -24,10 +27,18 @@ ScriptGrammar FR2CompatibleGrammar() {
 
 }  // namespace
 
-bool TfrxFR2EventsNew::LoadFR2Report(TfrxReport& report, std::span<const std::uint8_t> stream) {
+bool TfrxFR2EventsNew::LoadFR2Report(TfrxReport& report, std::span<const std::uint8_t> stream, int ansiCodePage) {
     if (stream.empty() || stream.front() >= kFirstNonFR2Byte) return false;
     FReport = &report;
-    ConvertFR2Report(report, stream, FOptions);
+    ConvertOptions options = FOptions;
+    if (ansiCodePage > 0) {
+        options.AnsiCodePage = ansiCodePage;
+        options.OemCodePage = OemCodePageFor(ansiCodePage);
+    }
+    RecoveredErrors recovered(FOptions.Log);
+    options.Log = &recovered;
+    ConvertFR2Report(report, stream, options);
+    report.Errors.insert(report.Errors.end(), recovered.Lines.begin(), recovered.Lines.end());
     return true;
 }
 
@@ -42,8 +53,8 @@ void InitFR2Compatibility(ConvertOptions options) {
     TfrxFR2Events events;
     events.OnGetValue = [handler](std::string_view name, TValue& value) { handler->GetFR2Value(name, value); };
     events.OnPrepareScript = [handler](TfrxReport& sender) { handler->PrepareFR2Script(sender); };
-    events.OnLoad = [handler](TfrxReport& report, std::span<const std::uint8_t> stream) {
-        return handler->LoadFR2Report(report, stream);
+    events.OnLoad = [handler](TfrxReport& report, std::span<const std::uint8_t> stream, int ansiCodePage) {
+        return handler->LoadFR2Report(report, stream, ansiCodePage);
     };
     events.OnGetScriptValue = [handler](std::vector<TValue>& params) { return handler->GetFR2ScriptValue(params); };
     events.OnDestroyReport = [handler](const TfrxReport& report) { handler->ForgetReport(report); };

@@ -29,8 +29,10 @@ public:
     // Converts an FR2 stream into `report`: a stream whose first byte is below
     // 30. An empty stream, or one that starts with a higher byte (an FR3
     // document starts with "<"), is left to the report's own reading: false.
-    // Conversion errors reach the caller.
-    bool LoadFR2Report(TfrxReport& report, std::span<const std::uint8_t> stream);
+    // `ansiCodePage`, when not 0, replaces the options' code pages for this
+    // stream. Conversion errors reach the caller; the records the conversion
+    // recovered from, and what it left out, are added to the report's Errors.
+    bool LoadFR2Report(TfrxReport& report, std::span<const std::uint8_t> stream, int ansiCodePage = 0);
 
     // FR2 names the report's own look-up does not know: "COLUMN#" (any case),
     // "DialogForm." followed by a field reference of the report's data sets

@@ -85,11 +85,14 @@ void ReadMemoView(TfrxReaderState& state) {
     ApplyAlignment(memo, body.Alignment);
     font.SetCharset(state.Version() < Fr2Version::CountedText ? TFont::kDefaultCharset : body.Charset & 0xFF);
 
-    TfrxHighlight& highlight = memo.Highlight();
-    highlight.Condition = std::move(body.HighlightStr);
-    highlight.SetColor(body.HighlightFill);
-    highlight.Font.SetColor(body.HighlightColor);
-    highlight.Font.SetStyle(FR2StyleToFontStyles(body.HighlightStyle));
+    // Only a condition makes a highlight that is written: most memos need none.
+    if (!body.HighlightStr.empty()) {
+        TfrxHighlight& highlight = memo.Highlight();
+        highlight.Condition = std::move(body.HighlightStr);
+        highlight.SetColor(body.HighlightFill);
+        highlight.Font.SetColor(body.HighlightColor);
+        highlight.Font.SetStyle(FR2StyleToFontStyles(body.HighlightStyle));
+    }
 
     if (body.LineSpacing) memo.LineSpacing = *body.LineSpacing;
     if (body.CharSpacing) memo.CharSpacing = *body.CharSpacing;

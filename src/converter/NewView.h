@@ -11,9 +11,9 @@ namespace frx {
 template <class T>
 T& ReadNewComponent(TfrxReaderState& state) {
     ReadViewRecord(state);
-    auto* component = new T(state.Page());
-    ApplyNameAndBounds(state, *component);
-    return *component;
+    T& component = state.Page()->template Add<T>();
+    ApplyNameAndBounds(state, component);
+    return component;
 }
 
 // The same for a view, which also takes its appearance.

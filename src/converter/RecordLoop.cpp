@@ -157,6 +157,9 @@ public:
     RecordLogScope& operator=(const RecordLogScope&) = delete;
 
     RecordLogEntry* Entry() { return FState.Entry() ? &FEntry : nullptr; }
+    void EndedConversion() {
+        if (RecordLogEntry* entry = Entry()) entry->EndedConversion = true;
+    }
 
 private:
     TfrxConvertState& FState;
@@ -204,6 +207,30 @@ bool ReadObjectRecordRecovering(TfrxConvertState& state, RecordLogScope& log, st
 
 }  // namespace
 
+namespace {
+
+// One record after its type byte. Returns false when reading stops here.
+bool ReadRecord(TfrxConvertState& state, RecordLogScope& log, std::uint64_t recordStart, int type, int number) {
+    if (type == rtEndMarker) return false;
+    if (type > rtAddIn && type != rtPage && type != rtReportInfo && type != rtDictionary)
+        throw FrfError(recordStart, number, type, "has an unknown type");
+    if (type <= rtAddIn) return ReadObjectRecordRecovering(state, log, recordStart, type, number);
+    // Errors in these records end the conversion.
+    try {
+        if (type == rtPage) ReadPage(state);
+        if (type == rtDictionary) ReadDictionary(state);
+        if (type == rtReportInfo) {
+            ReadReportInfo(state);
+            return false;
+        }
+    } catch (const Fr2EndOfStream&) {
+        throw Fr2Error(CutShort(state.Stream, number, type));
+    }
+    return true;
+}
+
+}  // namespace
+
 void ReadReportRecords(TfrxConvertState& state) {
     Fr2Stream& s = state.Stream;
     ReadVersionAndHeader(state);
@@ -211,23 +238,12 @@ void ReadReportRecords(TfrxConvertState& state) {
         const std::uint64_t recordStart = s.Position();
         const int type = s.ReadByte();
         RecordLogScope log(state, recordStart, type, number);
-        if (type == rtEndMarker) return;
-        if (type > rtAddIn && type != rtPage && type != rtReportInfo && type != rtDictionary)
-            throw FrfError(recordStart, number, type, "has an unknown type");
-        if (type <= rtAddIn) {
-            if (!ReadObjectRecordRecovering(state, log, recordStart, type, number)) return;
-            continue;
-        }
-        // Errors in these records end the conversion.
         try {
-            if (type == rtPage) ReadPage(state);
-            if (type == rtDictionary) ReadDictionary(state);
-            if (type == rtReportInfo) {
-                ReadReportInfo(state);
-                return;
-            }
-        } catch (const Fr2EndOfStream&) {
-            throw Fr2Error(CutShort(s, number, type));
+            if (!ReadRecord(state, log, recordStart, type, number)) return;
+        } catch (...) {
+            // A listing of the records shows where the conversion stopped.
+            log.EndedConversion();
+            throw;
         }
     }
 }

@@ -22,10 +22,6 @@ namespace frx {
 
 namespace {
 
-// Each column gets a position of its own; no page holds more columns than this,
-// so a larger count comes from a damaged record.
-constexpr std::int32_t kMaxPageColumns = 1000;
-
 // FR2 margins are units of 5/18 mm; truncated toward zero.
 double MarginToMm(std::int32_t value) { return static_cast<double>(static_cast<std::int64_t>(value) * 5 / 18); }
 
@@ -126,7 +122,7 @@ void ReadPage(TfrxReaderState& state) {
     reportPage->PrintOnPreviousPage = s.ReadWord() != 0;
     s.ReadWord();  // UseMargins: not used
     const std::int32_t columns = s.ReadInt();
-    if (columns > kMaxPageColumns)
+    if (columns > TfrxReportPage::kMaxColumns)
         throw Fr2Error("damaged page record: " + std::to_string(columns) + " columns");
     LayOutColumns(*reportPage, columns, s.ReadInt());
 
@@ -161,9 +157,9 @@ void ReadPage(TfrxReaderState& state) {
 
     TfrxPage* kept = isDialog ? static_cast<TfrxPage*>(dialogPage.get()) : reportPage.get();
     if (isDialog)
-        Adopt(std::move(dialogPage), &state.Report);
+        state.Report.Adopt(std::move(dialogPage));
     else
-        Adopt(std::move(reportPage), &state.Report);
+        state.Report.Adopt(std::move(reportPage));
     // Named once attached, so that a name another page has is noticed; FR2 page
     // names need not be identifiers.
     if (name.empty())

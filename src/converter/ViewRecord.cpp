@@ -154,7 +154,7 @@ void ApplyDisplayFormat(TfrxReaderState& state, TfrxCustomMemoView& memo) {
     const int sub = static_cast<int>((v.Format >> 16) & 0xFF);
     const std::string decimals = std::to_string((v.Format >> 8) & 0xFF);
     if (kind > 4) return;
-    TfrxFormat& format = memo.DisplayFormat();
+    TfrxFormat format;
     auto pick = [&](std::initializer_list<const char*> fixed) {
         if (sub >= 0 && static_cast<std::size_t>(sub) < fixed.size())
             format.FormatStr = fixed.begin()[sub];
@@ -195,6 +195,10 @@ void ApplyDisplayFormat(TfrxReaderState& state, TfrxCustomMemoView& memo) {
             pick({"0,1", "\u5D36?\u5286", "_,X", "False,True"});
             break;
     }
+    // A format with nothing but defaults writes nothing: the memo keeps none.
+    const bool isDefault = format.Kind == TfrxFormatKind::fkText && format.FormatStr.empty() &&
+                           format.DecimalSeparator.empty() && format.ThousandSeparator.empty();
+    if (!isDefault) memo.SetDisplayFormat(format);
 }
 
 void LogCreated(TfrxReaderState& state, const TfrxComponent& component) {

@@ -1,10 +1,13 @@
 #include "fr3model/Component.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "fr3model/Errors.h"
+#include "fr3model/NameIndex.h"
 #include "fr3model/Page.h"
 #include "fr3model/PropTable.h"
+#include "fr3model/References.h"
 #include "fr3model/Report.h"
 #include "platform/TextUtil.h"
 #include "platform/Unicode.h"
@@ -20,64 +23,144 @@ const ClassInfo& TfrxComponent::StaticClassInfo() {
     return info;
 }
 
-TfrxComponent::TfrxComponent(TfrxComponent* owner) {
-    if (owner) {
-        FOwner = owner->Report();
-        if (FOwner) FOwner->FOwned.insert(this);
-    }
-    FFont.OnChange = [this] { FontChanged(); };
-    if (owner) SetParent(owner);
+TfrxComponent::TfrxComponent(TfrxComponent*) { FFont.OnChange = [this] { FontChanged(); }; }
+
+// Destroyed components have left the name indexes already (DestroyChild, Clear).
+TfrxComponent::~TfrxComponent() { TfrxComponent::Clear(); }
+
+namespace {
+
+// The name indexes of the reports at `parent` and above: a report's index
+// holds all its descendants.
+std::vector<TfrxNameIndex*> IndexesAbove(TfrxComponent* parent) {
+    std::vector<TfrxNameIndex*> indexes;
+    for (TfrxComponent* c = parent; c; c = c->Parent())
+        if (auto* report = frxCast<TfrxReport>(c)) indexes.push_back(&report->Names());
+    return indexes;
 }
 
-TfrxComponent::~TfrxComponent() {
-    Detach();
-    TfrxComponent::Clear();
-    if (FOwner) FOwner->FOwned.erase(this);
-    // What is left was created under this component and detached since.
-    while (!FOwned.empty()) {
-        TfrxComponent* c = *FOwned.begin();
-        FOwned.erase(FOwned.begin());
-        c->FOwner = nullptr;
-        delete c;
-    }
+}  // namespace
+
+void TfrxComponent::IndexNames(TfrxComponent* parent, bool add, bool withDescendants) {
+    std::vector<TfrxNameIndex*> indexes = IndexesAbove(parent);
+    std::erase_if(indexes, [add](const TfrxNameIndex* index) { return !add && index->Empty(); });
+    if (indexes.empty()) return;
+    auto visit = [&](TfrxComponent& c, auto& self) -> void {
+        for (TfrxNameIndex* index : indexes) add ? index->Add(c) : index->Remove(c);
+        if (withDescendants)
+            for (const auto& child : c.FObjects) self(*child, self);
+    };
+    visit(*this, visit);
 }
 
-void TfrxComponent::Detach() {
-    if (FParent) std::erase(FParent->FObjects, this);
+void TfrxComponent::AdoptChild(std::unique_ptr<TfrxComponent> child) {
+    if (child->FParent) throw std::logic_error("a component with a parent is moved through SetParent");
+    TfrxComponent& c = *child;
+    FObjects.push_back(std::move(child));
+    c.FParent = this;
+    c.IndexNames(this, true);
+    c.SetParentFont(c.FParentFont);
+}
+
+std::unique_ptr<TfrxComponent> TfrxComponent::TakeChild(TfrxComponent& child) {
+    const auto it = std::ranges::find_if(FObjects, [&](const auto& c) { return c.get() == &child; });
+    std::unique_ptr<TfrxComponent> taken = std::move(*it);
+    FObjects.erase(it);
+    return taken;
+}
+
+void TfrxComponent::SetParent(TfrxComponent& parent) {
+    if (&parent == FParent) return;
+    if (!FParent) throw std::logic_error("a component without parent comes in through Adopt");
+    const bool sameReport = FParent->Report() == parent.Report();
+    if (!sameReport) IndexNames(FParent, false);
+    std::unique_ptr<TfrxComponent> self = FParent->TakeChild(*this);
+    parent.FObjects.push_back(std::move(self));
+    FParent = &parent;
+    if (!sameReport) IndexNames(FParent, true);
+    SetParentFont(FParentFont);
+}
+
+std::unique_ptr<TfrxComponent> TfrxComponent::Detach() {
+    if (!FParent) throw std::logic_error("a component without parent cannot be detached");
+    if (TfrxReport* report = Report(); report && report != this) {
+        frxClearReferencesTo(*report, *this);
+        for (TfrxComponent* c : AllObjects()) frxClearReferencesTo(*report, *c);
+    }
+    IndexNames(FParent, false);
+    std::unique_ptr<TfrxComponent> self = FParent->TakeChild(*this);
     FParent = nullptr;
+    return self;
 }
 
-void TfrxComponent::SetParent(TfrxComponent* parent) {
-    if (parent == FParent) return;
-    Detach();
-    FParent = parent;
-    if (parent) {
-        parent->FObjects.push_back(this);
-        SetParentFont(FParentFont);
-    }
+void TfrxComponent::DestroyChild(TfrxComponent& child) {
+    // Destroyed while still linked to its parent, so that destructors can find
+    // their report; only the child list lets go of it first.
+    child.IndexNames(this, false);
+    std::unique_ptr<TfrxComponent> taken = TakeChild(child);
+    taken.reset();
 }
 
 void TfrxComponent::MoveToFirst() {
     if (!FParent) return;
     auto& siblings = FParent->FObjects;
-    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     if (it != siblings.end()) std::rotate(siblings.begin(), it, it + 1);
 }
 
 void TfrxComponent::Clear() {
-    std::vector<TfrxComponent*> children;
+    if (auto* report = frxCast<TfrxReport>(this)) report->Names().Clear();
+    for (const auto& c : FObjects) c->IndexNames(this, false);
+    // Children stay linked to this component while they are destroyed, so that
+    // destructors can find their report; the report sees no children by then.
+    std::vector<std::unique_ptr<TfrxComponent>> children;
     children.swap(FObjects);
-    for (TfrxComponent* c : children) {
-        c->FParent = nullptr;
-        delete c;
+    for (auto& c : children) c.reset();
+}
+
+void TfrxChildMoves::Move(TfrxComponent& child, TfrxComponent& parent) {
+    if (&parent == child.FParent) return;
+    if (!child.FParent) throw std::logic_error("a component without parent comes in through Adopt");
+    const bool sameReport = child.FParent->Report() == parent.Report();
+    if (!sameReport) child.IndexNames(child.FParent, false);
+    const auto [it, first] = FMoved.try_emplace(&child, Moved{child.FParent, 0});
+    it->second.LastMove = FSequence.size();
+    FSequence.push_back(&child);
+    child.FParent = &parent;
+    if (!sameReport) child.IndexNames(&parent, true);
+    child.SetParentFont(child.FParentFont);
+}
+
+void TfrxChildMoves::Finish() {
+    if (FSequence.empty()) return;
+    // Out of the lists that held them, in one pass per list ...
+    std::unordered_map<TfrxComponent*, std::unique_ptr<TfrxComponent>> taken;
+    std::vector<TfrxComponent*> lists;
+    for (const auto& [child, moved] : FMoved) lists.push_back(moved.ListedIn);
+    std::ranges::sort(lists);
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (TfrxComponent* list : lists)
+        std::erase_if(list->FObjects, [&](std::unique_ptr<TfrxComponent>& c) {
+            if (!FMoved.contains(c.get())) return false;
+            TfrxComponent* key = c.get();
+            taken.emplace(key, std::move(c));
+            return true;
+        });
+    // ... and to the end of the new parent's, in the order of each one's last move.
+    for (std::size_t i = 0; i < FSequence.size(); ++i) {
+        TfrxComponent* child = FSequence[i];
+        if (FMoved.at(child).LastMove != i) continue;
+        child->FParent->FObjects.push_back(std::move(taken.at(child)));
     }
+    FMoved.clear();
+    FSequence.clear();
 }
 
 std::vector<TfrxComponent*> TfrxComponent::AllObjects() const {
     std::vector<TfrxComponent*> out;
     auto walk = [&out](const TfrxComponent& c, auto& self) -> void {
-        for (TfrxComponent* child : c.FObjects) {
-            out.push_back(child);
+        for (const auto& child : c.FObjects) {
+            out.push_back(child.get());
             self(*child, self);
         }
     };
@@ -86,12 +169,20 @@ std::vector<TfrxComponent*> TfrxComponent::AllObjects() const {
 }
 
 TfrxComponent* TfrxComponent::FindObject(std::string_view name) const {
-    for (TfrxComponent* child : FObjects) {
-        if (SameTextAscii(child->FName, name)) return child;
+    if (const auto* report = frxCast<TfrxReport>(this)) {
+        std::size_t count = 0;
+        TfrxComponent* only = report->Names().Find(name, count);
+        if (count < 2) return only;
+    }
+    // Several of that name: the first in document order.
+    for (const auto& child : FObjects) {
+        if (SameTextAscii(child->FName, name)) return child.get();
         if (TfrxComponent* found = child->FindObject(name)) return found;
     }
     return nullptr;
 }
+
+TfrxComponent* TfrxComponent::Owner() const { return FParent ? FParent->Report() : nullptr; }
 
 TfrxReport* TfrxComponent::Report() const {
     for (const TfrxComponent* c = this; c; c = c->FParent)
@@ -133,17 +224,14 @@ void TfrxComponent::ValidateName(const std::string& value) const {
         if (other && other != this) throw EDuplicateName();
     }
     if (!IsIdentifier(value)) throw EComponentError("''" + value + "'' is not a valid component name");
-    if (FOwner) {
-        for (TfrxComponent* c : FOwner->FOwned)
-            if (c != this && SameTextAscii(c->FName, value))
-                throw EComponentError("A component named " + value + " already exists");
-    }
 }
 
 void TfrxComponent::SetName(std::string value) {
     if (SameTextAscii(value, FName)) return;
     ValidateName(value);
+    if (FParent) IndexNames(FParent, false, false);
     FName = std::move(value);
+    if (FParent) IndexNames(FParent, true, false);
 }
 
 namespace {
@@ -164,18 +252,16 @@ long GeneratedNumber(std::string_view name, std::string_view base) {
 
 }  // namespace
 
-void TfrxComponent::CreateUniqueName() {
-    // Only names of the form base + N can take a candidate, and the first free N
-    // is at most one more than the count of names: mark the ones taken. This keeps
-    // naming thousands of unnamed objects from costing a sorted copy of every name.
-    const std::string base = BaseName();
+std::size_t TfrxComponent::FirstFreeNumber(const std::string& base) const {
+    const bool baseEndsInDigit = !base.empty() && base.back() >= '0' && base.back() <= '9';
+    if (const TfrxReport* report = Report(); report && report != this && !baseEndsInDigit)
+        return report->Names().FirstFreeNumber(base);
+    // Outside a report: only names of the form base + N can take a candidate, and
+    // the first free N is at most one more than the count of names.
     std::vector<TfrxComponent*> names;
     const TfrxComponent* scope = Report();
     if (!scope) scope = FParent;
     if (scope) names = scope->AllObjects();
-    // The Name setter also refuses the names of components the owner keeps
-    // outside the tree; skipping them keeps this from failing.
-    if (FOwner) names.insert(names.end(), FOwner->FOwned.begin(), FOwner->FOwned.end());
     std::vector<bool> taken(names.size() + 2);
     for (const TfrxComponent* c : names) {
         const long n = GeneratedNumber(c->FName, base);
@@ -183,7 +269,12 @@ void TfrxComponent::CreateUniqueName() {
     }
     std::size_t n = 1;
     while (taken[n]) ++n;
-    SetName(base + std::to_string(n));
+    return n;
+}
+
+void TfrxComponent::CreateUniqueName() {
+    const std::string base = BaseName();
+    SetName(base + std::to_string(FirstFreeNumber(base)));
 }
 
 void TfrxComponent::SetBounds(double left, double top, double width, double height) {
@@ -212,7 +303,7 @@ void TfrxComponent::SetParentFont(bool value) {
 
 void TfrxComponent::FontChanged() {
     FParentFont = false;
-    for (TfrxComponent* child : FObjects)
+    for (const auto& child : FObjects)
         if (child->FParentFont) child->SetParentFont(true);
 }
 

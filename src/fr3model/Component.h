@@ -1,12 +1,13 @@
 #pragma once
 // The component tree: every object of a report template is a TfrxComponent.
-// Structure (Parent/Objects) decides order and what is saved; a component with a
-// parent is owned by it. The owner link (the report) additionally owns components
-// created under it that are detached later, so destroying the report frees all.
+// Structure (Parent/Objects) decides order and what is saved. A component with a
+// parent is owned by it and by nothing else; one without parent belongs to
+// whoever holds it and comes into a tree through Adopt.
 #include <memory>
+#include <ranges>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "fr3model/Font.h"
@@ -29,6 +30,8 @@ enum TfrxRestriction { rfDontModify = 1, rfDontSize = 2, rfDontMove = 4, rfDontD
 class TfrxComponent : public TfrxPersistent {
     FRX_CLASS_INFO
 public:
+    // `owner` is the component this one is created for: its report gives the
+    // context (clock, data-set scope). Attaching is done by Add or Adopt.
     explicit TfrxComponent(TfrxComponent* owner);
     TfrxComponent(const TfrxComponent&) = delete;
     TfrxComponent& operator=(const TfrxComponent&) = delete;
@@ -41,16 +44,39 @@ public:
     virtual std::string BaseName() const;
 
     TfrxComponent* Parent() const { return FParent; }
-    virtual void SetParent(TfrxComponent* parent);
+    // Moves a component that has a parent to the end of `parent`'s children.
+    virtual void SetParent(TfrxComponent& parent);
+    // Creates a component of class T as the last child; this component owns it.
+    template <class T>
+    T& Add() {
+        return Adopt(std::make_unique<T>(this));
+    }
+    // Takes a component without parent as the last child.
+    template <class T>
+    T& Adopt(std::unique_ptr<T> child) {
+        T& added = *child;
+        AdoptChild(std::unique_ptr<TfrxComponent>(std::move(child)));
+        return added;
+    }
+    // Takes the component out of its parent and hands it to the caller. The
+    // report it leaves drops every reference to it and to its descendants.
+    std::unique_ptr<TfrxComponent> Detach();
+    // Destroys a child and everything below it.
+    void DestroyChild(TfrxComponent& child);
     // Moves the component to the first place among its parent's children.
     void MoveToFirst();
-    const std::vector<TfrxComponent*>& Objects() const { return FObjects; }
+    // The children in order.
+    auto Objects() const {
+        return std::views::transform(FObjects, [](const std::unique_ptr<TfrxComponent>& c) { return c.get(); });
+    }
     // All descendants, depth first, pre-order; the component itself excluded.
     std::vector<TfrxComponent*> AllObjects() const;
     // First descendant named `name` (ASCII case-insensitive), in document order.
     TfrxComponent* FindObject(std::string_view name) const;
 
-    TfrxComponent* Owner() const { return FOwner; }
+    // The report of the parent: the report this component belongs to, or for a
+    // report held by another, that one.
+    TfrxComponent* Owner() const;
     TfrxReport* Report() const;
     TfrxPage* Page() const;
 
@@ -85,10 +111,6 @@ public:
     void SetDescription(std::string v) { FDescription = std::move(v); }
 
     int ComponentStyle() const { return FComponentStyle; }
-    bool IsLoading() const { return FIsLoading; }
-    void SetLoading(bool v) { FIsLoading = v; }
-    bool IsWriting() const { return FIsWriting; }
-    void SetWriting(bool v) const { FIsWriting = v; }
 
     // The memo's text, written as its "Text" attribute after the published
     // properties; none for other components.
@@ -109,14 +131,18 @@ protected:
     virtual void FontChanged();
 
 private:
-    void Detach();
+    friend class TfrxChildMoves;
+    void AdoptChild(std::unique_ptr<TfrxComponent> child);
+    std::unique_ptr<TfrxComponent> TakeChild(TfrxComponent& child);
+    // Adds or removes the name of this component (and its descendants') in the
+    // indexes of the reports at `parent` and above.
+    void IndexNames(TfrxComponent* parent, bool add, bool withDescendants = true);
     void ValidateName(const std::string& value) const;
+    std::size_t FirstFreeNumber(const std::string& base) const;
 
     std::string FName;
     TfrxComponent* FParent = nullptr;
-    std::vector<TfrxComponent*> FObjects;
-    TfrxComponent* FOwner = nullptr;            // the report, for components created under one
-    std::unordered_set<TfrxComponent*> FOwned;  // components whose owner is this one
+    std::vector<std::unique_ptr<TfrxComponent>> FObjects;
     double FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     TFont FFont;
     bool FParentFont = true;
@@ -126,22 +152,34 @@ private:
     int FRestrictions = 0;
     std::string FDescription;
     int FComponentStyle = csPreviewVisible;
-    bool FIsLoading = false;
-    mutable bool FIsWriting = false;
+};
+
+// Many moves between parents at once. Each Move takes effect at once for
+// Parent(), AbsTop() and the font, as SetParent would; the child lists are
+// rebuilt once, by Finish, in the order the single moves would have left them.
+class TfrxChildMoves {
+public:
+    TfrxChildMoves() = default;
+    TfrxChildMoves(const TfrxChildMoves&) = delete;
+    TfrxChildMoves& operator=(const TfrxChildMoves&) = delete;
+    ~TfrxChildMoves() { Finish(); }
+
+    void Move(TfrxComponent& child, TfrxComponent& parent);
+    void Finish();
+
+private:
+    struct Moved {
+        TfrxComponent* ListedIn;  // whose child list still holds it
+        std::size_t LastMove;
+    };
+    std::unordered_map<TfrxComponent*, Moved> FMoved;
+    std::vector<TfrxComponent*> FSequence;
 };
 
 // The factory of a component class, for its class metadata.
 template <class T>
-TfrxComponent* CreateComponent(TfrxComponent* owner) {
-    return new T(owner);
-}
-
-// Attaches a component created without owner under `parent`, which takes ownership.
-template <class T>
-T* Adopt(std::unique_ptr<T> component, TfrxComponent* parent) {
-    T* raw = component.release();
-    raw->SetParent(parent);
-    return raw;
+TfrxComponent& CreateComponent(TfrxComponent& parent) {
+    return parent.Add<T>();
 }
 
 }  // namespace frx

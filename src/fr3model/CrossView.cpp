@@ -1,6 +1,8 @@
 #include "fr3model/CrossView.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "fr3model/ViewRows.h"
 
@@ -149,18 +151,29 @@ TfrxCustomCrossView::TfrxCustomCrossView(TfrxComponent* owner) : TfrxView(owner)
     SetRowLevels(1);
 }
 
+namespace {
+
+int CheckedLevels(int value) {
+    if (value < 0 || value > TfrxCustomCrossView::kMaxLevels)
+        throw std::out_of_range("cross-tab levels " + std::to_string(value) + " outside 0 to " +
+                                std::to_string(TfrxCustomCrossView::kMaxLevels));
+    return value;
+}
+
+}  // namespace
+
 void TfrxCustomCrossView::SetCellLevels(int value) {
-    FCellLevels = value;
+    FCellLevels = CheckedLevels(value);
     GrowMemoLists();
 }
 
 void TfrxCustomCrossView::SetColumnLevels(int value) {
-    FColumnLevels = value;
+    FColumnLevels = CheckedLevels(value);
     GrowMemoLists();
 }
 
 void TfrxCustomCrossView::SetRowLevels(int value) {
-    FRowLevels = value;
+    FRowLevels = CheckedLevels(value);
     GrowMemoLists();
 }
 

@@ -87,7 +87,8 @@ public:
     std::array<TfrxCrossSortOrder, kMaxLevels> RowSort;
 
     // Each stores the count and adds the memos the new levels need; the memo
-    // lists only grow.
+    // lists only grow. A count outside 0 to kMaxLevels throws std::out_of_range:
+    // no cross-tab has more levels than it keeps functions and sort orders for.
     int CellLevels() const { return FCellLevels; }
     void SetCellLevels(int value);
     int ColumnLevels() const { return FColumnLevels; }

@@ -14,7 +14,7 @@ void frxEnsureDataPage(TfrxReport& report) {
         if ((page = frxCast<TfrxDataPage>(c))) break;
     }
     if (!page) {
-        page = static_cast<TfrxDataPage*>(CreateComponent<TfrxDataPage>(&report));
+        page = &report.Add<TfrxDataPage>();
         if (report.FindObject("Data"))
             page->CreateUniqueName();
         else
@@ -26,7 +26,7 @@ void frxEnsureDataPage(TfrxReport& report) {
         if (auto* d = frxCast<TfrxDialogComponent>(c)) components.push_back(d);
     double left = 60;
     for (TfrxDialogComponent* d : components) {
-        d->SetParent(page);
+        d->SetParent(*page);
         d->SetTop(20);
         d->SetLeft(left);
         left += 64;

@@ -68,7 +68,7 @@ const ClassInfo& TfrxDataSet::StaticClassInfo() {
     return info;
 }
 
-TfrxDataSet::TfrxDataSet(TfrxComponent* owner) : TfrxDialogComponent(owner), FOwningReport(Owner()) {
+TfrxDataSet::TfrxDataSet(TfrxComponent* owner) : TfrxDialogComponent(owner), FOwningReport(owner ? owner->Report() : nullptr) {
     DataSetRegistry& r = Registry();
     std::lock_guard guard(r.Lock);
     r.Items.push_back(this);

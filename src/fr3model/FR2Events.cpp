@@ -26,9 +26,9 @@ void frxRemoveFR2Events() { Installed().Exchange(nullptr); }
 
 std::shared_ptr<const TfrxFR2Events> frxFR2Events() { return Installed().Get(); }
 
-bool frxLoadThroughFR2Events(TfrxReport& report, std::span<const std::uint8_t> stream) {
+bool frxLoadThroughFR2Events(TfrxReport& report, std::span<const std::uint8_t> stream, int ansiCodePage) {
     const auto events = frxFR2Events();
-    return events && events->OnLoad && events->OnLoad(report, stream);
+    return events && events->OnLoad && events->OnLoad(report, stream, ansiCodePage);
 }
 
 void frxReportDestroyed(const TfrxReport& report) {

@@ -25,8 +25,11 @@ class TfrxReport;
 // In: the name; in/out: the value. A value left empty lets the look-up go on.
 using TfrxGetValueEvent = std::function<void(std::string_view varName, TValue& value)>;
 using TNotifyEvent = std::function<void(TfrxReport& sender)>;
-// The stream's bytes from its position; true when the hook loaded the report.
-using TfrxLoadEvent = std::function<bool(TfrxReport& sender, std::span<const std::uint8_t> stream)>;
+// The stream's bytes from its position, and the ANSI code page of 8-bit text
+// that the loading was given (0: none given, the hook's own applies); true
+// when the hook loaded the report.
+using TfrxLoadEvent =
+    std::function<bool(TfrxReport& sender, std::span<const std::uint8_t> stream, int ansiCodePage)>;
 // Element 0 of the parameters is the name.
 using TfrxGetScriptValueEvent = std::function<TValue(std::vector<TValue>& params)>;
 
@@ -57,7 +60,7 @@ std::shared_ptr<const TfrxFR2Events> frxFR2Events();
 
 // The report's loading offers the stream here first, before its own reading.
 // True when an installed OnLoad hook has loaded the report.
-bool frxLoadThroughFR2Events(TfrxReport& report, std::span<const std::uint8_t> stream);
+bool frxLoadThroughFR2Events(TfrxReport& report, std::span<const std::uint8_t> stream, int ansiCodePage = 0);
 
 // A report tells the hooks that it is being destroyed.
 void frxReportDestroyed(const TfrxReport& report);

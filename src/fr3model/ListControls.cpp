@@ -115,7 +115,7 @@ TfrxDateEditControl::TfrxDateEditControl(TfrxComponent* owner) : TfrxDialogContr
     SetColor(clWindow);
     SetWidth(145);
     SetHeight(21);
-    const TfrxReport* report = Report();
+    const TfrxReport* report = owner ? owner->Report() : nullptr;
     FDateTime = report ? report->Now() : NowLocal();
 }
 

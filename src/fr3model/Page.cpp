@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "fr3model/DataSet.h"
 #include "fr3model/PictureView.h"
@@ -185,6 +187,8 @@ void TfrxReportPage::SetOrientation(TPrinterOrientation value) {
 }
 
 void TfrxReportPage::SetColumns(int value) {
+    if (value > kMaxColumns)
+        throw std::out_of_range(std::to_string(value) + " columns, more than " + std::to_string(kMaxColumns));
     FColumns = value;
     ColumnPositions.Clear();
     if (value <= 0) return;
@@ -234,9 +238,14 @@ double TfrxDialogPage::ClientWidth() const { return std::max(0.0, RoundHalfEven(
 double TfrxDialogPage::ClientHeight() const {
     return std::max(0.0, RoundHalfEven(Height()) - 2 * kFrameWidth - kCaptionHeight);
 }
-void TfrxDialogPage::SetClientWidth(double value) { SetWidth(RoundHalfEven(value) + 2 * kFrameWidth); }
+// The client extent the page already has leaves its outer size alone, so a
+// saved page reads back with the size it had, also one smaller than its frame
+// or of fractional size.
+void TfrxDialogPage::SetClientWidth(double value) {
+    if (RoundHalfEven(value) != ClientWidth()) SetWidth(RoundHalfEven(value) + 2 * kFrameWidth);
+}
 void TfrxDialogPage::SetClientHeight(double value) {
-    SetHeight(RoundHalfEven(value) + 2 * kFrameWidth + kCaptionHeight);
+    if (RoundHalfEven(value) != ClientHeight()) SetHeight(RoundHalfEven(value) + 2 * kFrameWidth + kCaptionHeight);
 }
 
 const ClassInfo& TfrxDataPage::StaticClassInfo() {

@@ -43,6 +43,9 @@ public:
     void SetPaperHeight(double value);
     int PaperSize() const { return FPaperSize; }
     void SetPaperSize(int value);
+    // Each column gets a position of its own; no page holds more columns than
+    // this, so SetColumns throws std::out_of_range for a larger count.
+    static constexpr int kMaxColumns = 1000;
     int Columns() const { return FColumns; }
     void SetColumns(int value);
     int PageCount() const { return FPageCount; }

@@ -122,7 +122,7 @@ struct PropInfo {
 // NestedRows() the nested elements and defined data, each in table order.
 class ClassInfo {
 public:
-    using Factory = TfrxComponent* (*)(TfrxComponent* owner);
+    using Factory = TfrxComponent& (*)(TfrxComponent& parent);
 
     ClassInfo(std::string_view name, const ClassInfo* base, std::span<const PropInfo> own,
               Factory factory = nullptr);

@@ -37,7 +37,6 @@ void frxClearReferencesTo(TfrxComponent& root, const TfrxComponent& target) {
 void frxClearReferencesToDestroyed(const TfrxComponent& target) {
     TfrxComponent* report = target.Report();
     if (report) frxClearReferencesTo(*report, target);
-    if (target.Owner() && target.Owner() != report) frxClearReferencesTo(*target.Owner(), target);
 }
 
 }  // namespace frx

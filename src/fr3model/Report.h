@@ -9,6 +9,7 @@
 #include "fr3model/Component.h"
 #include "fr3model/DataSetItems.h"
 #include "fr3model/DataSetLink.h"
+#include "fr3model/NameIndex.h"
 #include "fr3model/ReportOptions.h"
 #include "fr3model/ReportScript.h"
 #include "fr3model/Variables.h"
@@ -30,6 +31,10 @@ public:
     // Pages are the report's direct children, in the order they were added.
     TfrxPage* Pages(std::size_t index) const;
     std::size_t PagesCount() const { return Objects().size(); }
+
+    // Every descendant by name; kept current by the component tree.
+    TfrxNameIndex& Names() { return FNames; }
+    const TfrxNameIndex& Names() const { return FNames; }
 
     // Frees every page and object and resets what a new report holds.
     void Clear() override;
@@ -95,6 +100,7 @@ private:
     TValue Evaluate(std::string_view expression, NameLookup lookup);
 
     int FEvaluationDepth = 0;
+    TfrxNameIndex FNames;
     TClock FClock;
     TfrxDataSetLink FDataSet;
 };

@@ -7,23 +7,6 @@
 
 namespace frx {
 
-namespace {
-
-// Marks a component as being read for the time of a scope.
-class LoadingScope {
-public:
-    explicit LoadingScope(TfrxComponent& c) : FComponent(c), FWas(c.IsLoading()) { c.SetLoading(true); }
-    ~LoadingScope() { FComponent.SetLoading(FWas); }
-    LoadingScope(const LoadingScope&) = delete;
-    LoadingScope& operator=(const LoadingScope&) = delete;
-
-private:
-    TfrxComponent& FComponent;
-    bool FWas;
-};
-
-}  // namespace
-
 std::vector<AttributeProblem> AssignComponent(TfrxComponent& target, const TfrxComponent& source) {
     // The root element carries no Name.
     TfrxXMLDocument written;
@@ -31,7 +14,6 @@ std::vector<AttributeProblem> AssignComponent(TfrxComponent& target, const TfrxC
     ReadXmlDocument(SaveComponentToString(source, false, true), written, 65001);
     const TfrxXMLItem& element = written.Root();
 
-    LoadingScope loading(target);
     target.Clear();
     TfrxAttributeReader reader([&target](std::string_view name) -> TfrxComponent* {
         const TfrxReport* report = target.Report();

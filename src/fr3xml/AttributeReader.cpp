@@ -146,7 +146,12 @@ bool TfrxAttributeReader::ReadElement(TfrxPersistent& obj, const TfrxXMLItem& el
                     AddProblem(element.Name + "." + child.Name, std::string(), "unexpected element");
                     continue;
                 }
-                ReadAttributes(list.AddNew(), child.Text);
+                TfrxComponent& item = list.AddNew();
+                ReadAttributes(item, child.Text);
+                // An item's own nested elements, such as a memo's "Highlights".
+                for (int j = 0; j < child.Count(); ++j)
+                    if (!ReadElement(item, child.Items(j)))
+                        AddProblem(child.Name + "." + child.Items(j).Name, std::string(), "unknown element");
             }
             return true;
         }
@@ -369,7 +374,9 @@ void TfrxAttributeReader::ReadDataRow(TfrxPersistent& obj, const PropInfo& row, 
         case PropKind::Class: {
             // A document of its own: its elements go to the nested object's rows.
             TfrxXMLDocument doc;
-            ReadXmlDocument(data.ReadBinary(), doc, AnsiCodePage);
+            const XmlReadResult read = ReadXmlDocument(data.ReadBinary(), doc, AnsiCodePage);
+            if (const std::string tooDeep = TooDeepProblem(read); !tooDeep.empty())
+                AddProblem(where, std::string(), tooDeep);
             TfrxPersistent& nested = *row.Get(obj).AsObject();
             for (int i = 0; i < doc.Root().Count(); ++i)
                 if (!ReadElement(nested, doc.Root().Items(i)))

@@ -1,12 +1,10 @@
 #include "fr3xml/ReportLoading.h"
 
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 #include "fr3model/ClassRegistry.h"
 #include "fr3model/DataPageRule.h"
@@ -34,7 +32,8 @@ public:
         if (!SameTextAscii(root.Name, FReport.ClassName()))
             FReader.AddProblem(root.Name, std::string(), "root element is not a report");
         ReadComponent(FReport, root);
-        FReader.ResolveReferences([this](std::string_view name) { return Resolve(name); });
+        // The report's name index: first in document order, ignoring ASCII case.
+        FReader.ResolveReferences([this](std::string_view name) { return FReport.FindObject(name); });
     }
 
     const std::vector<AttributeProblem>& Problems() const { return FReader.Problems(); }
@@ -51,29 +50,15 @@ private:
             if (info && info->Create() && depth >= kMaxDepth) {
                 FReader.AddProblem(item.Name + "." + child.Name, std::string(), "nested too deep");
             } else if (info && info->Create()) {
-                ReadComponent(*info->Create()(&c), child, depth + 1);
+                ReadComponent(info->Create()(c), child, depth + 1);
             } else if (!FReader.ReadElement(c, child)) {
                 FReader.AddProblem(item.Name + "." + child.Name, std::string(), "unknown element");
             }
         }
     }
 
-    // First the tree in document order, ignoring ASCII case; the index is built
-    // once, when the first reference asks.
-    TfrxComponent* Resolve(std::string_view name) {
-        if (!FIndexBuilt) {
-            for (TfrxComponent* c : FReport.AllObjects())
-                if (!c->Name().empty()) FIndex.emplace(LowerAscii(c->Name()), c);
-            FIndexBuilt = true;
-        }
-        const auto it = FIndex.find(LowerAscii(name));
-        return it == FIndex.end() ? nullptr : it->second;
-    }
-
     TfrxReport& FReport;
     TfrxAttributeReader FReader;
-    std::unordered_map<std::string, TfrxComponent*> FIndex;
-    bool FIndexBuilt = false;
 };
 
 std::string ProblemText(const AttributeProblem& p) {
@@ -86,8 +71,9 @@ std::string ProblemText(const AttributeProblem& p) {
 
 void ReadReportXml(TfrxReport& report, std::string_view bytes, int ansiCodePage) {
     TfrxXMLDocument doc;
-    ReadXmlDocument(bytes, doc, ansiCodePage);
+    const XmlReadResult read = ReadXmlDocument(bytes, doc, ansiCodePage);
     report.Clear();
+    if (const std::string tooDeep = TooDeepProblem(read); !tooDeep.empty()) report.Errors.push_back(tooDeep);
     ComponentReader reader(report, ansiCodePage);
     reader.ReadTree(doc.Root());
     for (const AttributeProblem& p : reader.Problems()) report.Errors.push_back(ProblemText(p));
@@ -102,7 +88,8 @@ bool LoadReportFromBytes(TfrxReport& report, std::string_view bytes, int ansiCod
         const std::span<const std::uint8_t> stream(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                    bytes.size());
         // The one place where another format may take the stream over.
-        if (!frxLoadThroughFR2Events(report, stream)) ReadReportXml(report, bytes, ansiCodePage);
+        if (!frxLoadThroughFR2Events(report, stream, ansiCodePage))
+            ReadReportXml(report, bytes, ansiCodePage > 0 ? ansiCodePage : kDefaultAnsiCodePage);
     } catch (const std::exception& e) {
         report.Errors.push_back(e.what());
         read = false;

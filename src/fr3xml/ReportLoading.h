@@ -17,12 +17,14 @@ class TfrxReport;
 inline constexpr int kDefaultAnsiCodePage = 936;
 
 // True when the report was read; false when reading failed, with the reason in
-// the report's Errors.
-bool LoadReportFromBytes(TfrxReport& report, std::string_view bytes, int ansiCodePage = kDefaultAnsiCodePage);
-bool LoadReportFromStream(TfrxReport& report, std::istream& stream, int ansiCodePage = kDefaultAnsiCodePage);
+// the report's Errors. `ansiCodePage` is that of 8-bit text, handed to the
+// loading hook too; 0 when not known: the hook keeps its own and an older
+// document is read with kDefaultAnsiCodePage.
+bool LoadReportFromBytes(TfrxReport& report, std::string_view bytes, int ansiCodePage = 0);
+bool LoadReportFromStream(TfrxReport& report, std::istream& stream, int ansiCodePage = 0);
 // A missing file throws std::runtime_error when `raiseIfNotFound`, else returns false.
 bool LoadReportFromFile(TfrxReport& report, const std::filesystem::path& fileName, bool raiseIfNotFound,
-                        int ansiCodePage = kDefaultAnsiCodePage);
+                        int ansiCodePage = 0);
 
 // The reading of an ".fr3" document alone, into a cleared report: no hook, no
 // data page. Throws TfrxInvalidXMLException; everything else goes to Errors.

@@ -72,6 +72,12 @@ std::optional<std::string> HeaderAttribute(std::string_view text, std::string_vi
 
 }  // namespace
 
+std::string TooDeepProblem(const XmlReadResult& result) {
+    if (result.DroppedTooDeep == 0) return {};
+    return std::to_string(result.DroppedTooDeep) + " elements nested deeper than " + std::to_string(kMaxXmlDepth) +
+           " levels dropped";
+}
+
 XmlReadResult ReadXmlDocument(std::string_view bytes, TfrxXMLDocument& doc, int ansiCodePage) {
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     std::size_t pos = 0;
@@ -93,6 +99,7 @@ XmlReadResult ReadXmlDocument(std::string_view bytes, TfrxXMLDocument& doc, int 
     doc.Root().Text.clear();
     bool rootSeen = false;
     std::vector<TfrxXMLItem*> open;  // the elements not yet closed, innermost last
+    std::size_t skipping = 0;        // open elements below the depth limit
     while (pos < bytes.size()) {
         const std::size_t lt = bytes.find('<', pos);
         if (lt == std::string_view::npos) break;
@@ -107,6 +114,15 @@ XmlReadResult ReadXmlDocument(std::string_view bytes, TfrxXMLDocument& doc, int 
         const std::string_view inner = bytes.substr(lt + 1, gt - lt - 1);
         pos = gt + 1;
         if (inner.starts_with('?') || inner.starts_with('!')) continue;
+        if (skipping > 0) {
+            if (inner.starts_with('/')) {
+                --skipping;
+            } else if (!SplitTag(inner).Name.empty()) {
+                ++result.DroppedTooDeep;
+                if (!SplitTag(inner).Empty) ++skipping;
+            }
+            continue;
+        }
         if (inner.starts_with('/')) {
             // Closes the innermost open element of that name, and any left open inside it.
             const std::string_view name = SplitTag(inner.substr(1)).Name;
@@ -126,6 +142,10 @@ XmlReadResult ReadXmlDocument(std::string_view bytes, TfrxXMLDocument& doc, int 
             rootSeen = true;
         } else if (open.empty()) {
             continue;  // a second top-level element is not part of the document
+        } else if (open.size() >= kMaxXmlDepth) {
+            ++result.DroppedTooDeep;
+            if (!tag.Empty) skipping = 1;
+            continue;
         } else {
             item = &open.back()->Add();
         }

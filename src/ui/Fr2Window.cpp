@@ -42,8 +42,10 @@ QString TypeText(const RecordLogEntry& r) {
     }
 }
 
-QString ResultText(const RecordLogEntry& r) {
+// `stopped`: why the conversion ended, for the record it ended in.
+QString ResultText(const RecordLogEntry& r, const std::string& stopped) {
     QStringList parts;
+    if (r.EndedConversion) parts << Fr2Window::tr("转换中止: %1").arg(Q(stopped));
     switch (r.Result) {
         case RecordLogEntry::Outcome::Created:
             for (const std::string& c : r.Created) parts << Q(c);
@@ -191,10 +193,11 @@ void Fr2Window::FillRecords() {
     for (std::size_t i = 0; i < FTemplate.Records.size(); ++i) {
         const RecordLogEntry& r = FTemplate.Records[i];
         const QString bounds = r.HasView ? RectText(QRectF(r.View.Left, r.View.Top, r.View.Width, r.View.Height)) : QString();
-        const QStringList cells{QString::number(r.Offset), TypeText(r), Q(r.ClassName), Q(r.View.Name), bounds, ResultText(r)};
+        const QStringList cells{QString::number(r.Offset), TypeText(r), Q(r.ClassName), Q(r.View.Name), bounds,
+                                ResultText(r, FTemplate.Error)};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
-            if (r.Result == RecordLogEntry::Outcome::Error) item->setBackground(QColor(255, 210, 210));
+            if (r.Result == RecordLogEntry::Outcome::Error || r.EndedConversion) item->setBackground(QColor(255, 210, 210));
             FRecords->setItem(static_cast<int>(i), column, item);
         }
     }

@@ -1,6 +1,6 @@
 #include "ui/Fr3Window.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QListWidget>
@@ -15,6 +15,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <cmath>
+#include <stdexcept>
 
 #include "fr3model/Band.h"
 #include "fr3model/DataSetItems.h"
@@ -26,6 +27,7 @@
 #include "ui/GeneralError.h"
 #include "ui/PageCanvas.h"
 #include "ui/PropertyDelegate.h"
+#include "ui/UserDialogs.h"
 #include "ui/render/PageDrawing.h"
 
 namespace frx::ui {
@@ -33,9 +35,16 @@ namespace frx::ui {
 namespace {
 
 constexpr int kComponentRole = Qt::UserRole;
+constexpr int kScriptEditId = 1;  // typing in the script is undone as a whole
 constexpr double kHandleReach = 5;  // page pixels around the corner handle
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The script as the editor holds it: lines ended by LF.
+QString ScriptShown(const TfrxReport& report) { return Q(report.ScriptText.Text()).replace("\r\n", "\n"); }
+
+// Category entries are named with a leading blank and have no value.
+bool IsCategory(const TfrxVariable& v) { return v.Name.starts_with(' '); }
 
 QString ItemText(const TfrxComponent& c) { return Q(c.Name().empty() ? std::string("-") : c.Name()) + "  (" + Q(c.ClassName()) + ")"; }
 
@@ -44,8 +53,8 @@ bool CanDrag(const TfrxComponent* c) { return c && !frxCast<TfrxBand>(c) && !frx
 
 }  // namespace
 
-Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* parent)
-    : TemplateDialog("Fr3Window", parent), FReport(std::move(loaded.Report)), FPath(path) {
+Fr3Window::Fr3Window(std::unique_ptr<TfrxReport> report, const QString& path, QWidget* parent)
+    : TemplateDialog("Fr3Window", parent), FReport(std::move(report)), FPath(path) {
     setWindowTitle(Fr3Window::tr("FR3 模板 - %1").arg(QFileInfo(path).fileName()));
     FUndo = new QUndoStack(this);
 
@@ -74,12 +83,13 @@ Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* 
                                 [this](int row, const QString& text) { ApplyRow(row, text); }, this));
 
     FScript = new QPlainTextEdit;
-    FScript->setReadOnly(true);
     FScript->setLineWrapMode(QPlainTextEdit::NoWrap);
+    FScript->setUndoRedoEnabled(false);  // the window's undo covers it
     FVariables = new QTableWidget(0, 2);
     FVariables->setHorizontalHeaderLabels({Fr3Window::tr("名称"), Fr3Window::tr("值")});
     FVariables->horizontalHeader()->setStretchLastSection(true);
-    FVariables->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FVariables->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::SelectedClicked);
     FDataSets = new QListWidget;
     FWarnings = new QListWidget;
     auto* views = new QTabWidget;
@@ -121,10 +131,18 @@ Fr3Window::Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* 
     layout->addWidget(outer);
 
     BuildTree();
-    FillReportViews(loaded.Warnings);
+    FillReportViews();
     connect(FTree, &QTreeWidget::itemSelectionChanged, this, &Fr3Window::OnTreeSelection);
+    connect(FScript, &QPlainTextEdit::textChanged, this, &Fr3Window::OnScriptEdited);
+    connect(FVariables, &QTableWidget::itemChanged, this, &Fr3Window::OnVariableEdited);
     RestoreSizeAndZoom(QSize(1280, 860));
     Select(FReport.get());
+    // Loading puts the data page first; one opens a report for its own pages.
+    for (std::size_t i = 0; i < FReport->PagesCount(); ++i)
+        if (!frxCast<TfrxDataPage>(FReport->Pages(i))) {
+            FPageTabs->setCurrentIndex(static_cast<int>(i));
+            break;
+        }
 }
 
 Fr3Window::~Fr3Window() = default;
@@ -134,8 +152,8 @@ void Fr3Window::BuildTree() {
     auto* root = new QTreeWidgetItem(FTree, {ItemText(*FReport)});
     root->setData(0, kComponentRole, QVariant::fromValue(static_cast<void*>(FReport.get())));
     for (TfrxComponent* page : FReport->Objects()) AddTreeItems(root, *page);
-    auto* variables = new QTreeWidgetItem(root, {Fr3Window::tr("变量")});
-    for (const auto& v : FReport->Variables) new QTreeWidgetItem(variables, {Q(v->Name)});
+    FVariablesNode = new QTreeWidgetItem(root, {Fr3Window::tr("变量")});
+    for (const auto& v : FReport->Variables) new QTreeWidgetItem(FVariablesNode, {Q(v->Name)});
     auto* dataSets = new QTreeWidgetItem(root, {Fr3Window::tr("数据集")});
     for (const auto& d : FReport->DataSets) new QTreeWidgetItem(dataSets, {Q(d->DataSetName())});
     FTree->expandToDepth(2);
@@ -147,19 +165,78 @@ void Fr3Window::AddTreeItems(QTreeWidgetItem* parent, TfrxComponent& component) 
     for (TfrxComponent* child : component.Objects()) AddTreeItems(item, *child);
 }
 
-void Fr3Window::FillReportViews(const std::vector<std::string>& warnings) {
-    FScript->setPlainText(Q(FReport->ScriptText.Text()));
+void Fr3Window::FillReportViews() {
+    ShowScript();
+    FFillingViews = true;
     FVariables->setRowCount(0);
     for (const auto& v : FReport->Variables) {
         const int row = FVariables->rowCount();
         FVariables->insertRow(row);
         FVariables->setItem(row, 0, new QTableWidgetItem(Q(v->Name)));
-        FVariables->setItem(row, 1, new QTableWidgetItem(Q(v->Value.ToText())));
+        auto* value = new QTableWidgetItem(Q(v->Value.ToText()));
+        if (IsCategory(*v)) value->setFlags(value->flags() & ~Qt::ItemIsEditable);
+        FVariables->setItem(row, 1, value);
     }
+    FFillingViews = false;
     FDataSets->clear();
     for (const auto& d : FReport->DataSets) FDataSets->addItem(Q(d->DataSetName()));
     FWarnings->clear();
-    for (const std::string& w : warnings) FWarnings->addItem(Q(w));
+    for (const std::string& w : FReport->Errors) FWarnings->addItem(Q(w));
+}
+
+void Fr3Window::OnScriptEdited() {
+    if (FFillingViews) return;
+    const QString before = ScriptShown(*FReport), after = FScript->toPlainText();
+    if (before == after) return;
+    FReport->ScriptText.SetText(after.toStdString());
+    FUndo->push(new TextCommand(Fr3Window::tr("脚本"), before, after, [this](const QString& text) { SetScript(text); },
+                                kScriptEditId));
+    if (FSelected == FReport.get()) FillProperties();  // the report's ScriptText row
+}
+
+void Fr3Window::SetScript(const QString& text) {
+    FReport->ScriptText.SetText(text.toStdString());
+    Refresh();
+}
+
+void Fr3Window::ShowScript() {
+    const QString shown = ScriptShown(*FReport);
+    if (FScript->toPlainText() == shown) return;
+    FFillingViews = true;
+    FScript->setPlainText(shown);
+    FFillingViews = false;
+}
+
+void Fr3Window::OnVariableEdited(QTableWidgetItem* item) {
+    if (FFillingViews) return;
+    const int row = item->row(), column = item->column();
+    if (row < 0 || row >= static_cast<int>(FReport->Variables.Count())) return;
+    const TfrxVariable& v = FReport->Variables[static_cast<std::size_t>(row)];
+    const QString before = Q(column == 0 ? v.Name : v.Value.ToText()), after = item->text();
+    if (before == after) return;
+    if (column == 0 && after.trimmed().isEmpty()) {
+        SetVariableText(row, column, before);
+        ShowGeneralError(this, std::invalid_argument(Fr3Window::tr("变量名不能为空").toStdString()), FPath);
+        return;
+    }
+    SetVariableText(row, column, after);
+    FUndo->push(new TextCommand(Fr3Window::tr("变量"), before, after,
+                                [this, row, column](const QString& text) { SetVariableText(row, column, text); }));
+}
+
+void Fr3Window::SetVariableText(int row, int column, const QString& text) {
+    TfrxVariable& v = FReport->Variables[static_cast<std::size_t>(row)];
+    if (column == 0) {
+        v.Name = text.toStdString();
+        FVariablesNode->child(row)->setText(0, text);
+    } else {
+        v.Value = TVariant(text.toStdString());
+    }
+    QTableWidgetItem* cell = FVariables->item(row, column);
+    if (cell->text() == text) return;
+    FFillingViews = true;
+    cell->setText(text);
+    FFillingViews = false;
 }
 
 void Fr3Window::Select(TfrxComponent* component) {
@@ -212,6 +289,7 @@ void Fr3Window::Refresh() {
     for (QTreeWidgetItemIterator it(FTree); *it; ++it)
         if (auto* c = static_cast<TfrxComponent*>((*it)->data(0, kComponentRole).value<void*>())) (*it)->setText(0, ItemText(*c));
     FillProperties();
+    ShowScript();  // the report's ScriptText may have been edited as a property
     for (PageCanvas* c : FCanvases) {
         c->resize(c->sizeHint());
         c->update();
@@ -297,8 +375,8 @@ bool Fr3Window::SaveAs(const QString& path) {
 
 void Fr3Window::SaveAsDialog() {
     const QFileInfo source(FPath);
-    QString path = QFileDialog::getSaveFileName(this, Fr3Window::tr("另存为…"), source.dir().filePath(source.completeBaseName() + ".fr3"),
-                                                Fr3Window::tr("FR3 模板 (*.fr3)"));
+    QString path = Dialogs().ChooseSaveFile(this, Fr3Window::tr("另存为…"), source.dir().filePath(source.completeBaseName() + ".fr3"),
+                                            Fr3Window::tr("FR3 模板 (*.fr3)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(".fr3", Qt::CaseInsensitive)) path += ".fr3";
     SaveAs(path);

@@ -1,19 +1,19 @@
 #pragma once
 // The FR3 window: a report's pages as tabs at a zoom, its component tree, the
 // selected object's properties (editable, with undo), moving and resizing
-// with the mouse, the script, variables and data sets, the warnings from
-// loading, and saving as ".fr3".
+// with the mouse, the script and variables (editable, with undo), the data
+// sets, the warnings from loading, and saving as ".fr3".
 #include <memory>
 #include <vector>
 
 #include "ui/PropertyText.h"
 #include "ui/TemplateDialog.h"
-#include "ui/render/ReportFile.h"
 
 class QListWidget;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableWidget;
+class QTableWidgetItem;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QUndoStack;
@@ -30,7 +30,8 @@ class PageCanvas;
 class Fr3Window : public TemplateDialog {
     Q_OBJECT
 public:
-    Fr3Window(render::LoadedReport loaded, const QString& path, QWidget* parent = nullptr);
+    // The report's Errors are listed as the warnings of its loading.
+    Fr3Window(std::unique_ptr<TfrxReport> report, const QString& path, QWidget* parent = nullptr);
     ~Fr3Window() override;
 
     TfrxReport& Report() { return *FReport; }
@@ -64,7 +65,12 @@ private:
     void BuildTree();
     void AddTreeItems(QTreeWidgetItem* parent, TfrxComponent& component);
     void FillProperties();
-    void FillReportViews(const std::vector<std::string>& warnings);
+    void FillReportViews();
+    void OnScriptEdited();
+    void SetScript(const QString& text);
+    void ShowScript();
+    void OnVariableEdited(QTableWidgetItem* item);
+    void SetVariableText(int row, int column, const QString& text);
     void OnTreeSelection();
     void OnPressed(int page, QPointF pos);
     void OnDragged(QPointF pos);
@@ -78,6 +84,7 @@ private:
     std::vector<PropertyRow> FRows;
     std::vector<PageCanvas*> FCanvases;
     bool FSyncing = false;
+    bool FFillingViews = false;  // the script and variable views shown anew, not edited
 
     enum class DragMode { None, Move, Resize };
     DragMode FDrag = DragMode::None;
@@ -90,6 +97,7 @@ private:
     QListWidget* FWarnings = nullptr;
     QPlainTextEdit* FScript = nullptr;
     QTableWidget* FVariables = nullptr;
+    QTreeWidgetItem* FVariablesNode = nullptr;
     QListWidget* FDataSets = nullptr;
     QUndoStack* FUndo = nullptr;
 };

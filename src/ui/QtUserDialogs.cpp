@@ -52,6 +52,11 @@ public:
         return QFileDialog::getOpenFileName(parent, title, folder, filter);
     }
 
+    QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                           const QString& filter) override {
+        return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    }
+
     QString ChooseFolder(QWidget* parent, const QString& title) override {
         return QFileDialog::getExistingDirectory(parent, title, QString(), QFileDialog::ShowDirsOnly);
     }

@@ -6,7 +6,7 @@
 
 #include "cli/RecordLogText.h"
 #include "converter/Convert.h"
-#include "converter/ConvertLog.h"
+#include "converter/RecoveredErrors.h"
 #include "fr3model/Report.h"
 #include "fr3xml/ReportSaving.h"
 #include "platform/LocaleCodePages.h"
@@ -46,12 +46,8 @@ TemplateConversion ConvertTemplateFile(const QString& source, const QString& tar
     } catch (const std::exception& error) {
         result.Error = QString::fromUtf8(error.what());
     }
-    for (const RecordLogEntry& entry : log.Entries) {
-        if (entry.Result == RecordLogEntry::Outcome::Error)
-            result.Warnings << QString::fromStdString(RecordHeadline(entry) + ": " + entry.Error);
-        for (const std::string& warning : entry.Warnings)
-            result.Warnings << QString::fromStdString(RecordHeadline(entry) + ": " + warning);
-    }
+    for (const RecordLogEntry& entry : log.Entries)
+        for (const std::string& line : RecoveredErrorLines(entry)) result.Warnings << QString::fromStdString(line);
     result.Log = LogText(log);
     return result;
 }

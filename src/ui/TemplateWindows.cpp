@@ -8,14 +8,14 @@
 namespace frx::ui {
 
 void OpenFr3Window(QWidget* parent, const QString& path, int codePage) {
-    render::LoadedReport loaded;
+    std::unique_ptr<TfrxReport> report;
     try {
-        loaded = render::LoadReportFile(path, codePage);
+        report = render::LoadReportFile(path, codePage);
     } catch (const std::exception& e) {
         ShowGeneralError(parent, e, path);
         return;
     }
-    Fr3Window window(std::move(loaded), path, parent);
+    Fr3Window window(std::move(report), path, parent);
     window.exec();
 }
 

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace frx::ui {
 
-// ".fr3" is read as XML; ".frf" is converted while it loads. `codePage` is the
-// Windows code page of an ".frf" template's text.
+// Loads the file as a report loads itself: ".fr3" through the reader, ".frf"
+// through the FR2 loading hook, which converts it strictly. `codePage` is the
+// Windows code page of 8-bit text.
 void OpenFr3Window(QWidget* parent, const QString& path, int codePage);
 
 // ".frf" only; never writes the file.

@@ -22,6 +22,9 @@ public:
     virtual void Text(QWidget* parent, const QString& title, const QString& text) = 0;
     // The chosen file, or empty when cancelled. `filter` is in Qt's form.
     virtual QString ChooseFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) = 0;
+    // The file to write, or empty when cancelled; `suggested` is the path offered first.
+    virtual QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                   const QString& filter) = 0;
     // The chosen folder, or empty when cancelled.
     virtual QString ChooseFolder(QWidget* parent, const QString& title) = 0;
     virtual void OpenFr2Window(QWidget* parent, const QString& path, int codePage) = 0;

@@ -13,16 +13,10 @@
 namespace frx {
 namespace {
 
+using test::BandFields;
 using test::Fr2Builder;
 using test::ViewRecordFields;
-
-// The band fields after the common view record (stored from version 24).
-struct BandFields {
-    ViewRecordFields View;
-    std::string ChildBand;
-    std::int32_t Columns = 0, ColumnWidth = 0, ColumnGap = 0, NewColumnAfter = 0;
-    std::string Master;  // stored for object versions above 20
-};
+using test::WriteBand;
 
 BandFields Band(std::string name, std::uint16_t type, std::int32_t y = 0, std::string source = {}) {
     BandFields f;
@@ -34,18 +28,6 @@ BandFields Band(std::string name, std::uint16_t type, std::int32_t y = 0, std::s
     f.View.Height = 20;
     f.View.FormatStr = std::move(source);
     return f;
-}
-
-// With `seekNext` false the next-record position stays 0, so the record loop
-// goes on where the reader stopped: the reader must consume exactly its record.
-void WriteBand(Fr2Builder& b, const BandFields& f, bool seekNext = true) {
-    const std::size_t nextAt = test::BeginObjectRecord(b, 2, 0);
-    test::WriteViewRecord(b, f.View);
-    if (b.Version() >= 24) {
-        b.CountedString(f.ChildBand).Int(f.Columns).Int(f.ColumnWidth).Int(f.ColumnGap).Int(f.NewColumnAfter);
-        if (f.View.HVersion * 10 + f.View.LVersion > 20) b.CountedString(f.Master);
-    }
-    if (seekNext) test::EndObjectRecord(b, nextAt);
 }
 
 class BandReaderTest : public test::RecordReaderTest {

@@ -182,7 +182,7 @@ TEST(Conversion, NextRecordPositionMustMoveForward) {
 
 TEST(Conversion, ClearsTheReportBeforeReading) {
     Converted c;
-    new TfrxReportPage(c.Report.get());
+    c.Report.get()->Add<TfrxReportPage>();
     c.Report->ScriptText.Lines = {"old script"};
     c.Report->Variables.SetVariable("Stale", TVariant("1"));
     c.Report->ReportOptions.Name = "Old";

@@ -4,6 +4,7 @@
 #include "converter/ConvertLog.h"
 #include "fr3model/Report.h"
 #include "support/Fr2Builder.h"
+#include "support/Fr2Records.h"
 
 namespace frx {
 namespace {
@@ -57,6 +58,51 @@ TEST(ConvertLog, ListsEveryRecordWithItsOutcome) {
     EXPECT_FALSE(bad.Error.empty());
 
     EXPECT_EQ(log.Entries[3].Type, 253);
+}
+
+// The strict conversion stops inside a record: its entry says so, no other does.
+TEST(ConvertLog, MarksTheRecordInWhichTheConversionEnded) {
+    struct Case {
+        const char* Name;
+        Fr2Builder Stream;
+        std::size_t EndedAt;  // SIZE_MAX: the conversion ends normally
+    };
+    std::vector<Case> cases;
+    {
+        Fr2Builder b = test::ReportStream(25);
+        const std::size_t at = b.Size();
+        b.Byte(100);
+        cases.push_back({"unknown record type", std::move(b), at});
+    }
+    {
+        Fr2Builder b = test::StreamHeader(25);
+        const std::size_t at = b.Size();
+        b.Byte(255).Int(9);
+        cases.push_back({"page record cut short", std::move(b), at});
+    }
+    {
+        Fr2Builder b = test::ReportStream(25);
+        b.Byte(253);
+        cases.push_back({"sound stream", std::move(b), SIZE_MAX});
+    }
+    for (const Case& k : cases) {
+        ConvertLogList log;
+        ConvertOptions options;
+        options.Log = &log;
+        TfrxReport report;
+        const auto data = k.Stream.Data();
+        bool failed = false;
+        try {
+            ConvertFR2Report(report, data, options);
+        } catch (const std::exception&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, k.EndedAt != SIZE_MAX) << k.Name;
+        ASSERT_FALSE(log.Entries.empty()) << k.Name;
+        for (const RecordLogEntry& e : log.Entries)
+            EXPECT_EQ(e.EndedConversion, e.Offset == k.EndedAt) << k.Name << " @" << e.Offset;
+        EXPECT_EQ(log.Entries.back().Offset == k.EndedAt, failed) << k.Name;
+    }
 }
 
 }  // namespace

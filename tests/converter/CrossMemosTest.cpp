@@ -21,7 +21,7 @@ protected:
     CrossMemosTest() { f.state.SetEntry(&notes); }
 
     TfrxDBCrossView& NewCross(const std::string& name, int rows = 1, int columns = 1, int cells = 1) {
-        auto* cross = new TfrxDBCrossView(f.page);
+        auto* cross = &f.page->Add<TfrxDBCrossView>();
         cross->SetName(name);
         cross->SetRowLevels(rows);
         cross->SetColumnLevels(columns);
@@ -30,7 +30,7 @@ protected:
     }
 
     TfrxMemoView& Design(const std::string& name, const std::string& text, int frameTyp = 0) {
-        auto* memo = new TfrxMemoView(f.page);
+        auto* memo = &f.page->Add<TfrxMemoView>();
         memo->SetName(name);
         memo->SetText(text);
         memo->Frame().Typ = frameTyp;
@@ -124,7 +124,7 @@ TEST_F(CrossMemosTest, StackedCellLevelsFormOneFramedBlock) {
         SCOPED_TRACE(testing::Message() << "border " << c.Border << " frame " << c.DesignFrame << " levels "
                                         << c.Levels);
         f.report.Clear();
-        f.page = new TfrxReportPage(&f.report);
+        f.page = &f.report.Add<TfrxReportPage>();
         auto& cross = NewCross("X", 1, 1, c.Levels);
         cross.Border = c.Border;
         Design("CellMemoX", "[Value]", c.DesignFrame);
@@ -152,7 +152,7 @@ TEST_F(CrossMemosTest, WithoutDesignObjectsTheDefaultMemosStay) {
 TEST_F(CrossMemosTest, DesignNameOfAnotherKindIsNoDesign) {
     auto& cross = NewCross("X");
     cross.Border = false;
-    auto* line = new TfrxLineView(f.page);
+    auto* line = &f.page->Add<TfrxLineView>();
     line->SetName("CellMemoX");
     const std::string before = SaveNestedDocument(cross, "Memos");
     ConvertCrossMemos(f.state);
@@ -181,7 +181,7 @@ TEST_F(CrossMemosTest, HighlightConditionIsConvertedOnceForEveryCopy) {
     for (const auto& [condition, converted] : cases) {
         SCOPED_TRACE(condition);
         f.report.Clear();
-        f.page = new TfrxReportPage(&f.report);
+        f.page = &f.report.Add<TfrxReportPage>();
         auto& cross = NewCross("X", 1, 1, 3);
         Design("CellMemoX", "[Value]").Highlight().Condition = condition;
         ConvertCrossMemos(f.state);

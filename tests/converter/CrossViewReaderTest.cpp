@@ -195,7 +195,7 @@ TEST_F(CrossViewReaderTest, WritesTheMemosOfAConvertedCrossTab) {
     EXPECT_TRUE(cross.Border);
     // A new cross-tab's document, but for the cell function and the first cell memo.
     TfrxReport other;
-    TfrxDBCrossView fresh(new TfrxReportPage(&other));
+    TfrxDBCrossView fresh(&other.Add<TfrxReportPage>());
     fresh.CellFunctions[0] = TfrxCrossFunction::cfMax;
     std::string expected = SaveNestedDocument(fresh, "Memos");
     const std::size_t at = expected.find("<cellmemos>") + std::string_view("<cellmemos>").size();

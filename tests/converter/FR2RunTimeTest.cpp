@@ -42,7 +42,7 @@ protected:
         CustomerRecords.AppendRecord({TValue("Bob"), TValue(40), TValue(false), TValue(20000.0)});
         CustomerRecords.AppendRecord({});
         CustomerTable.Records = &CustomerRecords;
-        auto* customers = new TfrxDBDataset(&Report);
+        auto* customers = Customers.get();
         customers->SetUserName("Customers");
         customers->SetDataSet(&CustomerTable);
         Report.DataSets.Add(customers);
@@ -60,6 +60,8 @@ protected:
     TDataAccessTable CustomerTable;
     FR2CompatibilityScope Compatibility{OptionsFor(App)};
     TfrxReport Report;
+    // Listed in the report's data sets without being part of its tree.
+    std::unique_ptr<TfrxDBDataset> Customers = std::make_unique<TfrxDBDataset>(&Report);
 };
 
 TEST_F(FR2RunTime, ColumnIsTheEnginesCurrentColumnOfTheCurrentReport) {

@@ -11,7 +11,7 @@ namespace {
 
 template <class T>
 T* NewNamed(TfrxComponent* parent, const std::string& name) {
-    auto* c = new T(parent);
+    auto* c = &parent->template Add<T>();
     c->SetName(name);
     return c;
 }

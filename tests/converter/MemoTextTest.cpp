@@ -55,7 +55,7 @@ TEST(MemoTextTest, DecodesWithTheFontCharacterSet) {
     for (const MemoCase& c : cases) {
         SCOPED_TRACE(c.font + " " + std::to_string(c.charset));
         test::ConvertStateFixture f(CyrillicAnsiAndRussianOem());
-        auto* memo = new TfrxMemoView(f.page);
+        auto* memo = &f.page->Add<TfrxMemoView>();
         memo->Font().SetName(c.font);
         memo->Font().SetCharset(c.charset);
         SetMemoTextFromFR2(f.state, *memo, {c.bytes});
@@ -69,7 +69,7 @@ TEST(MemoTextTest, SubstitutedFontIsNotedOncePerRecord) {
     test::ConvertStateFixture f;
     RecordLogEntry entry;
     f.state.SetEntry(&entry);
-    auto* memo = new TfrxMemoView(f.page);
+    auto* memo = &f.page->Add<TfrxMemoView>();
     memo->Font().SetName("Arial CE");
     memo->Font().SetCharset(0);
     SetMemoTextFromFR2(f.state, *memo, {"pe\xB3na", "\xB3\xB9ka"});
@@ -88,7 +88,7 @@ TEST(MemoTextTest, SubstitutedFontIsNotedOncePerRecord) {
 TEST(MemoTextTest, CharacterSetWithoutCodePageIsARecordError) {
     for (int charset : {3, 100, 200, 254}) {
         test::ConvertStateFixture f;
-        auto* memo = new TfrxMemoView(f.page);
+        auto* memo = &f.page->Add<TfrxMemoView>();
         memo->Font().SetCharset(charset);
         memo->SetText("before");
         EXPECT_THROW(SetMemoTextFromFR2(f.state, *memo, {"x"}), Fr2Error) << charset;
@@ -111,7 +111,7 @@ TEST(MemoTextTest, ExpressionsAreConvertedAcrossLines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         test::ConvertStateFixture f;
-        auto* memo = new TfrxMemoView(f.page);
+        auto* memo = &f.page->Add<TfrxMemoView>();
         SetMemoTextFromFR2(f.state, *memo, c.bytes);
         EXPECT_EQ(memo->Memo().Lines, c.text);
     }
@@ -120,7 +120,7 @@ TEST(MemoTextTest, ExpressionsAreConvertedAcrossLines) {
 TEST(MemoTextTest, DoubleByteTrailBracketIsNoExpression) {
     // In Shift-JIS 0x83 0x5B is one character whose second byte is "[".
     test::ConvertStateFixture f;
-    auto* memo = new TfrxMemoView(f.page);
+    auto* memo = &f.page->Add<TfrxMemoView>();
     memo->Font().SetCharset(128);
     SetMemoTextFromFR2(f.state, *memo, {"\x83\x5BREPORTNAME] [REPORTNAME]"});
     EXPECT_EQ(memo->Memo().Lines, Lines{"ゼREPORTNAME] [Report.ReportOptions.Name]"});

@@ -181,10 +181,10 @@ TEST_F(NameResolutionTest, WrapperIsTheFirstEnabledNamedOne) {
 
 TEST(GetDatasetAndFieldTest, SplitsUserNameAndField) {
     TfrxReport report;
-    auto* page = new TfrxDataPage(&report);
-    auto* orders = new TfrxDBDataset(page);
+    auto* page = &report.Add<TfrxDataPage>();
+    auto* orders = &page->Add<TfrxDBDataset>();
     orders->SetName("Orders");
-    auto* names = new TfrxDBDataset(page);
+    auto* names = &page->Add<TfrxDBDataset>();
     names->SetName("Names");
     names->SetUserName("名单");
     report.DataSets.Add(orders);

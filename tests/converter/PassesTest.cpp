@@ -45,7 +45,7 @@ protected:
 
     template <class T>
     T* Add(TfrxComponent* parent, double top, double height = 20) {
-        auto* c = new T(parent);
+        auto* c = &parent->template Add<T>();
         c->CreateUniqueName();
         c->SetBounds(0, top, 100, height);
         return c;
@@ -148,7 +148,7 @@ TEST_F(PassesTest, MaxHeightStretchNeedsAStretchedBand) {
 }
 
 TEST_F(PassesTest, DataBandsBindToDataSetsOfTheApplication) {
-    auto* orders = new TfrxDBDataset(&form);
+    auto* orders = &form.Add<TfrxDBDataset>();
     orders->SetName("frxOrders");
     orders->SetUserName("Orders");
     auto* master = Add<TfrxMasterData>(f.page, 0);
@@ -412,7 +412,7 @@ test::ViewRecordFields View(std::string name, std::uint16_t frameTyp, std::int32
 }
 
 TEST_F(PassesTest, DriverRunsThePassesInOrderAndLogsTheirNotes) {
-    auto* orders = new TfrxDBDataset(&form);
+    auto* orders = &form.Add<TfrxDBDataset>();
     orders->SetName("frxOrders");
     test::Fr2Builder b = test::ReportStream(25);
     test::ViewRecordFields data = View("Data", 5, 100, 40);

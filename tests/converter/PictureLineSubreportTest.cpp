@@ -343,9 +343,9 @@ TEST_F(PictureLineSubreportTest, SubreportNamesAPageThatHasNoName) {
     Fr2Stream stream(bytes, codePages.Get(options.AnsiCodePage));
     stream.SetVersion(25);
     TfrxConvertState state(report, stream, codePages, options);
-    auto* main = new TfrxReportPage(&report);
+    auto* main = &report.Add<TfrxReportPage>();
     main->SetName("Page1");
-    auto* unnamed = new TfrxReportPage(&report);
+    auto* unnamed = &report.Add<TfrxReportPage>();
     unnamed->LeftMargin = 20;
     state.SetPage(main);
 

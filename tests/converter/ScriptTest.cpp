@@ -46,7 +46,7 @@ TEST_F(ScriptTest, ProcedureLayout) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.script));
         test::ConvertStateFixture f;
-        auto* memo = new TfrxMemoView(f.page);
+        auto* memo = &f.page->Add<TfrxMemoView>();
         memo->SetName("Memo1");
         f.state.View.Script.Lines = c.script;
         WriteObjectScript(f.state, *memo, kOnBeforePrintHead);
@@ -58,7 +58,7 @@ TEST_F(ScriptTest, ProcedureLayout) {
 }
 
 TEST_F(ScriptTest, NoScriptLinesNoProcedure) {
-    auto* memo = new TfrxMemoView(page);
+    auto* memo = &page->Add<TfrxMemoView>();
     memo->SetName("Memo1");
     WriteObjectScript(state, *memo, kOnBeforePrintHead);
     EXPECT_TRUE(Script().empty());
@@ -67,11 +67,11 @@ TEST_F(ScriptTest, NoScriptLinesNoProcedure) {
 
 TEST_F(ScriptTest, EachObjectKindGetsItsEvent) {
     page->SetName("Page1");
-    auto* band = new TfrxMasterData(page);
+    auto* band = &page->Add<TfrxMasterData>();
     band->SetName("MasterData1");
-    auto* dialog = new TfrxDialogPage(&report);
+    auto* dialog = &report.Add<TfrxDialogPage>();
     dialog->SetName("DialogPage1");
-    auto* button = new TfrxButtonControl(dialog);
+    auto* button = &dialog->Add<TfrxButtonControl>();
     button->SetName("Button1");
 
     SetScript({"x := 1;"});
@@ -98,7 +98,7 @@ TEST_F(ScriptTest, EachObjectKindGetsItsEvent) {
 }
 
 TEST_F(ScriptTest, ComponentWithoutTheEventIsRefused) {
-    auto* dataSet = new TfrxDBDataset(page);
+    auto* dataSet = &page->Add<TfrxDBDataset>();
     dataSet->SetName("Orders");
     SetScript({"x := 1;"});
     EXPECT_THROW(WriteObjectScript(state, *dataSet, kOnBeforePrintHead), std::invalid_argument);

@@ -47,7 +47,7 @@ TEST(ViewAppearanceTest, BandAlignmentTagAndFill) {
         f.state.View.Tag = "tag " + std::to_string(c.BandAlign);
         f.state.View.FillColor = 0x00FF00;
         f.state.View.FrameColor = 0x0000FF;
-        auto* memo = new TfrxMemoView(f.page);
+        auto* memo = &f.page->Add<TfrxMemoView>();
         ApplyViewAppearance(f.state, *memo);
         EXPECT_EQ(memo->Align, c.Align);
         EXPECT_EQ(memo->TagStr, "tag " + std::to_string(c.BandAlign));
@@ -79,7 +79,7 @@ TEST(DisplayFormatTest, DecimalSeparatorIsACharacterOfTheAnsiCodePage) {
         options.AnsiCodePage = c.AnsiCodePage;
         test::ConvertStateFixture f(options);
         f.state.View.Format = NumberFormat(c.Byte);
-        auto* memo = new TfrxMemoView(f.page);
+        auto* memo = &f.page->Add<TfrxMemoView>();
         ApplyDisplayFormat(f.state, *memo);
         EXPECT_EQ(memo->DisplayFormat().Kind, TfrxFormatKind::fkNumeric);
         EXPECT_EQ(memo->DisplayFormat().FormatStr, "%2.2f");
@@ -92,7 +92,7 @@ TEST(DisplayFormatTest, ZeroSeparatorIsLeftOutAndNoted) {
     RecordLogEntry entry;
     f.state.SetEntry(&entry);
     f.state.View.Format = NumberFormat(0);
-    auto* memo = new TfrxMemoView(f.page);
+    auto* memo = &f.page->Add<TfrxMemoView>();
     ApplyDisplayFormat(f.state, *memo);
     EXPECT_EQ(memo->DisplayFormat().FormatStr, "%2.2f");
     EXPECT_EQ(memo->DisplayFormat().DecimalSeparator, "");

@@ -38,13 +38,13 @@ class BandTest : public ::testing::Test {
 protected:
     template <class T>
     T* NewBand() {
-        auto* band = new T(page);
+        auto* band = &page->template Add<T>();
         band->CreateUniqueName();
         return band;
     }
 
     TfrxTestDataSet* NewDataSet(const std::string& userName) {
-        auto* ds = new TfrxTestDataSet(dataPage);
+        auto* ds = &dataPage->Add<TfrxTestDataSet>();
         ds->CreateUniqueName();
         ds->SetUserName(userName);
         return ds;
@@ -53,8 +53,8 @@ protected:
     std::string Attrs(const TfrxPersistent& obj) const { return TfrxXMLSerializer(&report).ObjToXML(obj); }
 
     TfrxReport report;
-    TfrxReportPage* page = new TfrxReportPage(&report);
-    TfrxDataPage* dataPage = new TfrxDataPage(&report);
+    TfrxReportPage* page = &report.Add<TfrxReportPage>();
+    TfrxDataPage* dataPage = &report.Add<TfrxDataPage>();
 };
 
 TEST_F(BandTest, NewMasterDataWritesFillGapsColumnsAndRowCountButNoReferences) {
@@ -212,7 +212,7 @@ TEST_F(BandTest, MovingTheChildReferenceForgetsTheOldChild) {
     header->SetChild(first);
     header->SetChild(second);
 
-    delete first;
+    first->Parent()->DestroyChild(*first);
     EXPECT_EQ(header->Child(), second);
     header->SetChild(nullptr);
     EXPECT_EQ(header->Child(), nullptr);
@@ -225,7 +225,7 @@ TEST_F(BandTest, DestroyingAChildClearsEveryReferenceToIt) {
     title->SetChild(child);
     footer->SetChild(child);
 
-    delete child;
+    child->Parent()->DestroyChild(*child);
     EXPECT_EQ(title->Child(), nullptr);
     EXPECT_EQ(footer->Child(), nullptr);
     EXPECT_EQ(Attrs(*title).find("Child"), std::string::npos);
@@ -237,9 +237,9 @@ TEST_F(BandTest, DestroyingABandReleasesItsChild) {
     auto* child = NewBand<TfrxChild>();
     header->SetChild(child);
     other->SetChild(child);
-    delete header;
+    header->Parent()->DestroyChild(*header);
 
-    delete child;  // must not touch the destroyed header
+    child->Parent()->DestroyChild(*child);  // must not touch the destroyed header
     EXPECT_EQ(other->Child(), nullptr);
 }
 
@@ -296,7 +296,7 @@ TEST_F(BandTest, DataSetNameFindsTheReportsDataSetIgnoringCase) {
 }
 
 TEST_F(BandTest, DataBandOverAQueryNamesTheQueryAndItsUserName) {
-    auto* query = new TfrxADOQuery(dataPage);
+    auto* query = &dataPage->Add<TfrxADOQuery>();
     query->CreateUniqueName();
     query->SetUserName("Open orders");
     report.DataSets.Add(query);
@@ -307,7 +307,7 @@ TEST_F(BandTest, DataBandOverAQueryNamesTheQueryAndItsUserName) {
     const std::string attrs = Attrs(*band);
     EXPECT_NE(attrs.find(" DataSet=\"ADOQuery1\" DataSetName=\"Open orders\""), std::string::npos) << attrs;
 
-    delete query;
+    query->Parent()->DestroyChild(*query);
     EXPECT_EQ(band->DataSet(), nullptr);
 }
 
@@ -335,8 +335,8 @@ TEST_F(BandTest, FactoriesGiveUniqueNamesFromTheClassName) {
     for (const ClassInfo* info : classes) {
         const std::string stem(info->Name().substr(4));
         SCOPED_TRACE(stem);
-        TfrxComponent* first = info->Create()(page);
-        TfrxComponent* second = info->Create()(page);
+        TfrxComponent* first = &info->Create()(*page);
+        TfrxComponent* second = &info->Create()(*page);
         first->CreateUniqueName();
         second->CreateUniqueName();
         EXPECT_EQ(first->ClassName(), info->Name());

@@ -13,8 +13,8 @@ namespace {
 // which the generic writer can write.
 TEST(ClassRegistry, EveryClassCreatesItselfAndIsWritable) {
     TfrxReport report;
-    auto* page = new TfrxReportPage(&report);
-    auto* dialog = new TfrxDialogPage(&report);
+    auto* page = &report.Add<TfrxReportPage>();
+    auto* dialog = &report.Add<TfrxDialogPage>();
     for (const ClassInfo* info : RegisteredClasses()) {
         ASSERT_NE(info->Create(), nullptr) << info->Name();
         if (info == &TfrxReport::StaticClassInfo()) continue;
@@ -22,7 +22,7 @@ TEST(ClassRegistry, EveryClassCreatesItselfAndIsWritable) {
         const bool onDialog = info->Name().ends_with("Control") || info->Name() == "TfrxDBLookupComboBox";
         TfrxComponent* owner = onReport ? static_cast<TfrxComponent*>(&report)
                                : onDialog ? static_cast<TfrxComponent*>(dialog) : page;
-        TfrxComponent* c = info->Create()(owner);
+        TfrxComponent* c = &info->Create()(*owner);
         EXPECT_EQ(&c->GetClassInfo(), info);
         EXPECT_EQ(c->Parent(), owner);
         c->CreateUniqueName();

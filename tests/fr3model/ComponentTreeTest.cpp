@@ -11,15 +11,20 @@ namespace {
 
 using test::TfrxProbeView;
 
+std::vector<TfrxComponent*> Children(const TfrxComponent& c) {
+    const auto objects = c.Objects();
+    return {objects.begin(), objects.end()};
+}
+
 struct Tree : ::testing::Test {
     TfrxReport report;
-    TfrxReportPage* page = new TfrxReportPage(&report);
+    TfrxReportPage* page = &report.Add<TfrxReportPage>();
 };
 
 TEST_F(Tree, CreatingWithOwnerAppendsToParentAndReportOwnsIt) {
-    auto* a = new TfrxProbeView(page);
-    auto* b = new TfrxProbeView(page);
-    EXPECT_EQ(page->Objects(), (std::vector<TfrxComponent*>{a, b}));
+    auto* a = &page->Add<TfrxProbeView>();
+    auto* b = &page->Add<TfrxProbeView>();
+    EXPECT_EQ(Children(*page), (std::vector<TfrxComponent*>{a, b}));
     EXPECT_EQ(a->Parent(), page);
     EXPECT_EQ(a->Owner(), &report);
     EXPECT_EQ(a->Report(), &report);
@@ -27,11 +32,11 @@ TEST_F(Tree, CreatingWithOwnerAppendsToParentAndReportOwnsIt) {
 }
 
 TEST_F(Tree, UniqueNamesIgnoreCase) {
-    auto* a = new TfrxProbeView(page);
+    auto* a = &page->Add<TfrxProbeView>();
     a->SetName("Probe1");
-    auto* b = new TfrxProbeView(page);
+    auto* b = &page->Add<TfrxProbeView>();
     b->SetName("probe2");
-    auto* c = new TfrxProbeView(page);
+    auto* c = &page->Add<TfrxProbeView>();
     c->CreateUniqueName();
     EXPECT_EQ(c->Name(), "Probe3");
     // Asking again skips its own current name.
@@ -54,18 +59,18 @@ TEST_F(Tree, UniqueNameTakesTheFirstCandidateNoNameSpells) {
     };
     for (const auto& c : cases) {
         TfrxReport r;
-        auto* p = new TfrxReportPage(&r);
-        for (const std::string& name : c.existing) (new TfrxProbeView(p))->SetName(name);
-        auto* fresh = new TfrxProbeView(p);
+        auto* p = &r.Add<TfrxReportPage>();
+        for (const std::string& name : c.existing) (&p->Add<TfrxProbeView>())->SetName(name);
+        auto* fresh = &p->Add<TfrxProbeView>();
         fresh->CreateUniqueName();
         EXPECT_EQ(fresh->Name(), c.expected) << testing::PrintToString(c.existing);
     }
 }
 
 TEST_F(Tree, DuplicateNameRaisesAndKeepsOldName) {
-    auto* a = new TfrxProbeView(page);
+    auto* a = &page->Add<TfrxProbeView>();
     a->SetName("MEMO1");
-    auto* b = new TfrxProbeView(page);
+    auto* b = &page->Add<TfrxProbeView>();
     b->SetName("Other");
     try {
         b->SetName("Memo1");
@@ -77,14 +82,14 @@ TEST_F(Tree, DuplicateNameRaisesAndKeepsOldName) {
 }
 
 TEST_F(Tree, RenamingToSameNameInOtherCaseChangesNothing) {
-    auto* a = new TfrxProbeView(page);
+    auto* a = &page->Add<TfrxProbeView>();
     a->SetName("Memo1");
     a->SetName("MEMO1");
     EXPECT_EQ(a->Name(), "Memo1");
 }
 
 TEST_F(Tree, InvalidNamesRaiseComponentErrors) {
-    auto* a = new TfrxProbeView(page);
+    auto* a = &page->Add<TfrxProbeView>();
     for (const char* bad : {"1abc", "a b", "a-b", "（名）"}) {
         try {
             a->SetName(bad);
@@ -99,36 +104,74 @@ TEST_F(Tree, InvalidNamesRaiseComponentErrors) {
     EXPECT_EQ(a->Name(), "");
 }
 
-TEST_F(Tree, DetachedOwnedComponentStillBlocksItsName) {
-    auto* a = new TfrxProbeView(page);
-    a->SetName("Kept");
-    a->SetParent(nullptr);  // the report still owns it
-    auto* b = new TfrxProbeView(page);
-    try {
-        b->SetName("kept");
-        FAIL();
-    } catch (const EComponentError& e) {
-        EXPECT_STREQ(e.what(), "A component named kept already exists");
-    }
+// A detached component belongs to the caller: the report forgets it and its
+// descendants, and their names are free again.
+TEST_F(Tree, DetachedComponentLeavesTheReport) {
+    auto* a = &page->Add<TfrxProbeView>();
+    a->SetName("Probe1");
+    a->Add<TfrxProbeView>().SetName("Inner");
+    auto* b = &page->Add<TfrxProbeView>();
+    std::unique_ptr<TfrxComponent> taken = a->Detach();
+    EXPECT_EQ(taken.get(), a);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(Children(*page), (std::vector<TfrxComponent*>{b}));
+    EXPECT_EQ(report.FindObject("inner"), nullptr);
+    b->CreateUniqueName();
+    EXPECT_EQ(b->Name(), "Probe1");
+    // Adopted again, it comes last and its names count again.
+    page->Adopt(std::move(taken));
+    EXPECT_EQ(Children(*page), (std::vector<TfrxComponent*>{b, a}));
+    EXPECT_EQ(report.FindObject("INNER"), a->Objects().front());
+    EXPECT_THROW(a->Detach()->SetParent(*page), std::logic_error);  // one without parent comes through Adopt
 }
 
-TEST_F(Tree, UniqueNameSkipsNamesOfDetachedOwnedComponents) {
-    auto* a = new TfrxProbeView(page);
-    a->SetName("Probe1");
-    a->SetParent(nullptr);
-    auto* b = new TfrxProbeView(page);
-    b->CreateUniqueName();
-    EXPECT_EQ(b->Name(), "Probe2");
+// The index behind the look-ups follows renames, moves and destruction.
+TEST_F(Tree, LookUpsFollowRenamesMovesAndDestruction) {
+    auto* a = &page->Add<TfrxProbeView>();
+    a->SetName("First");
+    auto* host = &page->Add<TfrxProbeView>();
+    host->SetName("Host");
+    a->SetName("Renamed");
+    EXPECT_EQ(report.FindObject("first"), nullptr);
+    EXPECT_EQ(report.FindObject("RENAMED"), a);
+    a->SetParent(*host);
+    EXPECT_EQ(report.FindObject("renamed"), a);
+    TfrxReport other;
+    auto& otherPage = other.Add<TfrxReportPage>();
+    host->SetParent(otherPage);  // with its child, into another report
+    EXPECT_EQ(report.FindObject("Renamed"), nullptr);
+    EXPECT_EQ(other.FindObject("Renamed"), a);
+    EXPECT_THROW(other.Add<TfrxReportPage>().Add<TfrxProbeView>().SetName("renamed"), EDuplicateName);
+    otherPage.DestroyChild(*host);
+    EXPECT_EQ(other.FindObject("Renamed"), nullptr);
+    EXPECT_EQ(other.FindObject("Host"), nullptr);
+}
+
+// Two components may share a name when one came in with it; the first in
+// document order is found, and the generated numbers count both.
+TEST_F(Tree, SharedNamesAreFoundInDocumentOrder) {
+    auto* band = &page->Add<TfrxProbeView>();
+    auto* inBand = &band->Add<TfrxProbeView>();
+    inBand->SetName("Probe1");
+    auto detached = std::make_unique<TfrxProbeView>(nullptr);
+    detached->SetName("PROBE1");
+    TfrxProbeView& adopted = page->Adopt(std::move(detached));
+    EXPECT_EQ(report.FindObject("probe1"), inBand);
+    inBand->SetName("Other");
+    EXPECT_EQ(report.FindObject("probe1"), &adopted);
+    auto* fresh = &page->Add<TfrxProbeView>();
+    fresh->CreateUniqueName();
+    EXPECT_EQ(fresh->Name(), "Probe2");
 }
 
 // A component outside any report takes the first name free among its parent's
 // descendants.
 TEST(UniqueNames, WithoutReportTheParentsDescendantsCount) {
     TfrxProbeView host(nullptr);
-    auto* a = new TfrxProbeView(&host);
+    auto* a = &host.Add<TfrxProbeView>();
     a->SetName("Probe1");
-    (new TfrxProbeView(a))->SetName("probe2");
-    auto* b = new TfrxProbeView(&host);
+    (&a->Add<TfrxProbeView>())->SetName("probe2");
+    auto* b = &host.Add<TfrxProbeView>();
     b->CreateUniqueName();
     EXPECT_EQ(b->Name(), "Probe3");
 }
@@ -154,30 +197,30 @@ TEST(UniqueNames, StemsOfTheModelsClasses) {
         TfrxReport report;
         const ClassInfo* info = FindClass(c.className);
         ASSERT_NE(info, nullptr) << c.className;
-        TfrxComponent* component = info->Create()(&report);
+        TfrxComponent* component = &info->Create()(report);
         component->CreateUniqueName();
         EXPECT_EQ(component->Name(), c.firstName) << c.className;
     }
 }
 
 TEST_F(Tree, DestroyingAComponentDetachesItAndFreesItsName) {
-    auto* a = new TfrxProbeView(page);
+    auto* a = &page->Add<TfrxProbeView>();
     a->SetName("Probe1");
-    auto* b = new TfrxProbeView(page);
-    delete a;
-    EXPECT_EQ(page->Objects(), (std::vector<TfrxComponent*>{b}));
+    auto* b = &page->Add<TfrxProbeView>();
+    a->Parent()->DestroyChild(*a);
+    EXPECT_EQ(Children(*page), (std::vector<TfrxComponent*>{b}));
     EXPECT_EQ(report.FindObject("Probe1"), nullptr);
     b->SetName("Probe1");
     EXPECT_EQ(b->Name(), "Probe1");
 }
 
 TEST_F(Tree, FindObjectSearchesDepthFirstButNotItself) {
-    auto* band = new TfrxProbeView(page);
+    auto* band = &page->Add<TfrxProbeView>();
     band->SetName("Band1");
-    auto* inner = new TfrxProbeView(band);
+    auto* inner = &band->Add<TfrxProbeView>();
     inner->SetName("Inner");
-    auto* page2 = new TfrxReportPage(&report);
-    auto* later = new TfrxProbeView(page2);
+    auto* page2 = &report.Add<TfrxReportPage>();
+    auto* later = &page2->Add<TfrxProbeView>();
     later->SetName("Later");
     report.SetName("Report1");
     EXPECT_EQ(report.FindObject("inner"), inner);
@@ -187,26 +230,26 @@ TEST_F(Tree, FindObjectSearchesDepthFirstButNotItself) {
 }
 
 TEST_F(Tree, MovingPutsLastAndMovingToSameParentChangesNothing) {
-    auto* a = new TfrxProbeView(page);
-    auto* b = new TfrxProbeView(page);
-    auto* host = new TfrxProbeView(page);
-    a->SetParent(host);
-    EXPECT_EQ(page->Objects(), (std::vector<TfrxComponent*>{b, host}));
-    EXPECT_EQ(host->Objects(), (std::vector<TfrxComponent*>{a}));
-    b->SetParent(page);
-    EXPECT_EQ(page->Objects(), (std::vector<TfrxComponent*>{b, host}));
+    auto* a = &page->Add<TfrxProbeView>();
+    auto* b = &page->Add<TfrxProbeView>();
+    auto* host = &page->Add<TfrxProbeView>();
+    a->SetParent(*host);
+    EXPECT_EQ(Children(*page), (std::vector<TfrxComponent*>{b, host}));
+    EXPECT_EQ(Children(*host), (std::vector<TfrxComponent*>{a}));
+    b->SetParent(*page);
+    EXPECT_EQ(Children(*page), (std::vector<TfrxComponent*>{b, host}));
 }
 
 TEST_F(Tree, AbsolutePositionSumsUpExceptOnDialogPages) {
-    auto* band = new TfrxProbeView(page);
+    auto* band = &page->Add<TfrxProbeView>();
     band->SetBounds(10, 20, 0, 0);
-    auto* view = new TfrxProbeView(band);
+    auto* view = &band->Add<TfrxProbeView>();
     view->SetBounds(1, 2, 3, 4);
     EXPECT_EQ(view->AbsLeft(), 11);
     EXPECT_EQ(view->AbsTop(), 22);
-    auto* dialog = new TfrxDialogPage(&report);
+    auto* dialog = &report.Add<TfrxDialogPage>();
     dialog->SetBounds(100, 100, 300, 200);
-    auto* control = new TfrxProbeView(dialog);
+    auto* control = &dialog->Add<TfrxProbeView>();
     control->SetBounds(5, 6, 7, 8);
     EXPECT_EQ(control->AbsLeft(), 5);
     EXPECT_EQ(control->AbsTop(), 6);
@@ -216,12 +259,12 @@ TEST_F(Tree, FontIsInheritedUntilChanged) {
     TFont tahoma;
     tahoma.SetName("Tahoma");
     tahoma.SetSize(12);
-    auto* host = new TfrxProbeView(page);
+    auto* host = &page->Add<TfrxProbeView>();
     host->SetFont(tahoma);
     EXPECT_FALSE(host->ParentFont());
-    auto* child = new TfrxProbeView(nullptr);
-    EXPECT_TRUE(child->ParentFont());
-    child->SetParent(host);
+    auto fresh = std::make_unique<TfrxProbeView>(nullptr);
+    EXPECT_TRUE(fresh->ParentFont());
+    auto* child = &host->Adopt(std::move(fresh));
     EXPECT_EQ(child->Font().Name(), "Tahoma");
     EXPECT_EQ(child->Font().Size(), 12);
     EXPECT_TRUE(child->ParentFont());
@@ -245,8 +288,8 @@ TEST_F(Tree, FontHeightFollowsSizeAt96PixelsPerInch) {
 
 TEST(ReportClear, RemovesPagesAndResetsScriptButKeepsVersion) {
     TfrxReport report(nullptr, [] { return 45000.5; });
-    auto* page = new TfrxReportPage(&report);
-    new TfrxProbeView(page);
+    auto* page = &report.Add<TfrxReportPage>();
+    page->Add<TfrxProbeView>();
     report.ScriptText.Lines = {"x"};
     report.Variables.SetVariable("A", TVariant("1"));
     report.PrintOptions.Copies = 3;
@@ -272,7 +315,7 @@ TEST(ReportVersion, SetterKeepsModelVersion) {
 
 TEST(ReportPages, IndexOutOfRangeRaises) {
     TfrxReport report;
-    new TfrxDialogPage(&report);
+    report.Add<TfrxDialogPage>();
     EXPECT_NE(report.Pages(0), nullptr);
     EXPECT_THROW(report.Pages(1), std::out_of_range);
 }

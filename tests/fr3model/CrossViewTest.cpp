@@ -19,9 +19,9 @@ struct CrossViewTest : ::testing::Test {
     std::string Attrs(const TfrxPersistent& obj) const { return TfrxXMLSerializer(&report).ObjToXML(obj); }
 
     TfrxReport report;
-    TfrxReportPage* page = new TfrxReportPage(&report);
+    TfrxReportPage* page = &report.Add<TfrxReportPage>();
     TfrxDBCrossView* cross = [this] {
-        auto* c = new TfrxDBCrossView(page);
+        auto* c = &page->Add<TfrxDBCrossView>();
         c->CreateUniqueName();
         return c;
     }();

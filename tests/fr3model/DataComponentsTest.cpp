@@ -20,7 +20,7 @@ constexpr const char* kZeroPosition = "05704C6566740200" "0470546F700200";
 
 struct DataComponents : ::testing::Test {
     TfrxReport report;
-    TfrxDataPage* page = new TfrxDataPage(&report);
+    TfrxDataPage* page = &report.Add<TfrxDataPage>();
 
     std::string Attributes(const TfrxPersistent& obj) const { return TfrxXMLSerializer(&report).ObjToXML(obj); }
 };
@@ -54,7 +54,7 @@ TEST(DataComponentTables, PropertiesArePublishedInWritingOrder) {
 }
 
 TEST_F(DataComponents, NamedTableTakesItsNameAsUserNameAndWritesItsPosition) {
-    auto* table = new TfrxIBXTable(page);
+    auto* table = &page->Add<TfrxIBXTable>();
     table->SetName("Table1");
     table->SetTableName("CUSTOMER");
     table->SetLeft(60.5);  // halves round to even
@@ -68,11 +68,11 @@ TEST_F(DataComponents, NamedTableTakesItsNameAsUserNameAndWritesItsPosition) {
 }
 
 TEST_F(DataComponents, TableWritesItsLinksByName) {
-    auto* database = new TfrxADODatabase(page);
+    auto* database = &page->Add<TfrxADODatabase>();
     database->CreateUniqueName();
-    auto* master = new TfrxADOTable(page);
+    auto* master = &page->Add<TfrxADOTable>();
     master->SetName("Customers");
-    auto* detail = new TfrxADOTable(page);
+    auto* detail = &page->Add<TfrxADOTable>();
     detail->SetName("Orders");
     detail->SetDatabase(database);
     detail->SetMaster(master);
@@ -89,9 +89,9 @@ TEST_F(DataComponents, TableWritesItsLinksByName) {
 }
 
 TEST_F(DataComponents, MasterFieldsGiveTheWrappedTableFieldNamesBehindAliases) {
-    auto* master = new TfrxIBXTable(page);
+    auto* master = &page->Add<TfrxIBXTable>();
     master->FieldAliases.Lines = {"CUST_NO=Customer No"};
-    auto* detail = new TfrxIBXTable(page);
+    auto* detail = &page->Add<TfrxIBXTable>();
     detail->FieldAliases.Lines = {"ORDER_CUST=Order Customer"};
     detail->SetIndexFieldNames("OLD_INDEX");
     detail->SetMaster(master);
@@ -110,7 +110,7 @@ TEST_F(DataComponents, PlatformReferencesAreWrittenOnlyOutsideAReport) {
               " UserName=\"Table1\" CloseDataSource=\"True\" FieldAliases.Text=\"\" DataSet=\"WrappedTable\""
               " BCDToCurrency=\"False\"");
 
-    auto* inReport = new TfrxIBXTable(page);
+    auto* inReport = &page->Add<TfrxIBXTable>();
     inReport->SetName("Table2");
     inReport->DataSet()->SetName("WrappedTable");
     EXPECT_EQ(Attributes(*inReport).find("DataSet="), std::string::npos);
@@ -131,7 +131,7 @@ TEST_F(DataComponents, SettingDataSetOrDataSourceClearsTheOther) {
 }
 
 TEST_F(DataComponents, QueryWritesItsParametersAsDefinedData) {
-    auto* query = new TfrxIBXQuery(page);
+    auto* query = &page->Add<TfrxIBXQuery>();
     query->CreateUniqueName();
     query->SetSQL(TStringList{"select * from T", "where ID = :ID and D = :D"});
     query->ParamByName("ID").DataType = TFieldType::ftInteger;
@@ -153,7 +153,7 @@ TEST_F(DataComponents, QueryWritesItsParametersAsDefinedData) {
 }
 
 TEST_F(DataComponents, NewAdoQueryWritesTimeoutLockTypeAndAnEmptyParameterList) {
-    auto* query = new TfrxADOQuery(page);
+    auto* query = &page->Add<TfrxADOQuery>();
     query->CreateUniqueName();
     EXPECT_EQ(Attributes(*query),
               " UserName=\"ADOQuery1\" CloseDataSource=\"True\" FieldAliases.Text=\"\" BCDToCurrency=\"False\""
@@ -163,10 +163,10 @@ TEST_F(DataComponents, NewAdoQueryWritesTimeoutLockTypeAndAnEmptyParameterList) 
 }
 
 TEST_F(DataComponents, QueryLinksToItsDatabase) {
-    auto* database = new TfrxIBXDatabase(page);
+    auto* database = &page->Add<TfrxIBXDatabase>();
     database->SetName("Db");
-    auto* query = new TfrxADOQuery(page);
-    auto* adoDatabase = new TfrxADODatabase(page);
+    auto* query = &page->Add<TfrxADOQuery>();
+    auto* adoDatabase = &page->Add<TfrxADODatabase>();
     adoDatabase->SetName("AdoDb");
     query->SetDatabase(adoDatabase);
     query->SetCommandTimeout(0);
@@ -175,14 +175,14 @@ TEST_F(DataComponents, QueryLinksToItsDatabase) {
     EXPECT_NE(attributes.find(" CommandTimeout=\"0\" Database=\"AdoDb\" LockType=\"ltBatchOptimistic\" PropData="),
               std::string::npos)
         << attributes;
-    auto* ibxQuery = new TfrxIBXQuery(page);
+    auto* ibxQuery = &page->Add<TfrxIBXQuery>();
     ibxQuery->SetDatabase(database);
     EXPECT_NE(Attributes(*ibxQuery).find(" SQL.Text=\"\" Database=\"Db\" PropData="), std::string::npos);
     EXPECT_EQ(ibxQuery->DataSet()->Connection, &database->Connection());
 }
 
 TEST_F(DataComponents, NewIbxDatabaseWritesDialectButNoLoginPrompt) {
-    auto* database = new TfrxIBXDatabase(page);
+    auto* database = &page->Add<TfrxIBXDatabase>();
     EXPECT_EQ(Attributes(*database), " Params.Text=\"\" SQLDialect=\"3\" PropData=\"" + std::string(kZeroPosition) + "\"");
 
     database->SetDatabaseName("srv:C:\\db\\shop.gdb");
@@ -198,7 +198,7 @@ TEST_F(DataComponents, NewIbxDatabaseWritesDialectButNoLoginPrompt) {
 }
 
 TEST_F(DataComponents, AdoDatabaseWritesConnectionStringAndFlags) {
-    auto* database = new TfrxADODatabase(page);
+    auto* database = &page->Add<TfrxADODatabase>();
     database->SetLeft(-1000);
     EXPECT_EQ(Attributes(*database), " PropData=\"05704C6566740318FC0470546F700200\"");
     database->SetDatabaseName("Provider=SQLOLEDB;Data Source=.");
@@ -210,7 +210,7 @@ TEST_F(DataComponents, AdoDatabaseWritesConnectionStringAndFlags) {
 }
 
 TEST_F(DataComponents, BlankUserNameIsRefusedAndTheOldOneKept) {
-    auto* table = new TfrxADOTable(page);
+    auto* table = &page->Add<TfrxADOTable>();
     table->SetName("Table1");
     for (const char* blank : {"", "   ", " \t "}) {
         try {
@@ -224,7 +224,7 @@ TEST_F(DataComponents, BlankUserNameIsRefusedAndTheOldOneKept) {
 }
 
 TEST_F(DataComponents, RenamingKeepsAUserNameOnceThereIsOne) {
-    auto* table = new TfrxADOTable(page);
+    auto* table = &page->Add<TfrxADOTable>();
     table->SetName("Table1");
     table->SetName("Table2");
     EXPECT_EQ(table->UserName(), "Table1");
@@ -236,7 +236,7 @@ TEST_F(DataComponents, DataSetsAreCreatedByClassName) {
                                   &TfrxIBXDatabase::StaticClassInfo(), &TfrxADODatabase::StaticClassInfo(),
                                   &TfrxDBDataset::StaticClassInfo()}) {
         ASSERT_NE(info->Create(), nullptr) << info->Name();
-        TfrxComponent* c = info->Create()(page);
+        TfrxComponent* c = &info->Create()(*page);
         EXPECT_EQ(c->ClassName(), info->Name());
         EXPECT_EQ(c->Parent(), page);
     }

@@ -55,11 +55,11 @@ const ClassInfo& TfrxTestHolder::StaticClassInfo() {
 
 struct DataSetReferences : ::testing::Test {
     TfrxReport report;
-    TfrxDataPage* dataPage = new TfrxDataPage(&report);
-    TfrxReportPage* reportPage = new TfrxReportPage(&report);
+    TfrxDataPage* dataPage = &report.Add<TfrxDataPage>();
+    TfrxReportPage* reportPage = &report.Add<TfrxReportPage>();
 
     TfrxIBXTable* NewTable(const char* name) {
-        auto* table = new TfrxIBXTable(dataPage);
+        auto* table = &dataPage->Add<TfrxIBXTable>();
         table->SetName(name);
         return table;
     }
@@ -68,10 +68,10 @@ struct DataSetReferences : ::testing::Test {
 TEST_F(DataSetReferences, DestroyedDataSetLeavesNoReferenceBehind) {
     TfrxIBXTable* gone = NewTable("Gone");
     TfrxIBXTable* kept = NewTable("Kept");
-    auto* holder = new TfrxTestHolder(reportPage);
+    auto* holder = &reportPage->Add<TfrxTestHolder>();
     holder->SetDataSet(gone);
     holder->FLink.Target = gone;
-    auto* other = new TfrxTestHolder(reportPage);
+    auto* other = &reportPage->Add<TfrxTestHolder>();
     other->SetDataSet(kept);
     kept->SetMaster(gone);
     report.SetDataSet(gone);
@@ -79,7 +79,7 @@ TEST_F(DataSetReferences, DestroyedDataSetLeavesNoReferenceBehind) {
     report.DataSets.Add(kept);
     report.DataSets.Add(gone);
 
-    delete gone;
+    gone->Parent()->DestroyChild(*gone);
 
     EXPECT_EQ(holder->DataSet(), nullptr);
     EXPECT_EQ(holder->CopiedName, "");  // cleared through the setter
@@ -92,41 +92,44 @@ TEST_F(DataSetReferences, DestroyedDataSetLeavesNoReferenceBehind) {
     EXPECT_EQ(report.DataSets[0].DataSet(), kept);
 }
 
-TEST_F(DataSetReferences, DataSetTakenOutOfTheTreeStillClearsItsReport) {
+TEST_F(DataSetReferences, DataSetTakenOutOfTheTreeIsForgottenByItsReport) {
     TfrxIBXTable* gone = NewTable("Gone");
-    auto* holder = new TfrxTestHolder(reportPage);
+    auto* holder = &reportPage->Add<TfrxTestHolder>();
     holder->SetDataSet(gone);
-    gone->SetParent(nullptr);  // the report still owns it
-    delete gone;
+    report.DataSets.Add(gone);
+    std::unique_ptr<TfrxComponent> taken = gone->Detach();
+    EXPECT_EQ(holder->DataSet(), nullptr);
+    EXPECT_EQ(report.DataSets.Count(), 0u);
+    taken.reset();  // destroyed outside any report
     EXPECT_EQ(holder->DataSet(), nullptr);
 }
 
 TEST_F(DataSetReferences, DestroyedDatabaseDisconnectsItsTables) {
-    auto* database = new TfrxIBXDatabase(dataPage);
+    auto* database = &dataPage->Add<TfrxIBXDatabase>();
     TfrxIBXTable* table = NewTable("Table1");
     table->SetDatabase(database);
-    delete database;
+    database->Parent()->DestroyChild(*database);
     EXPECT_EQ(table->Database(), nullptr);
     EXPECT_EQ(table->DataSet()->Connection, nullptr);
 }
 
 TEST_F(DataSetReferences, ChartSeriesLoseADestroyedDataSetOrDataBand) {
     TfrxIBXTable* table = NewTable("Orders");
-    auto* band = new TfrxMasterData(reportPage);
+    auto* band = &reportPage->Add<TfrxMasterData>();
     band->SetName("MasterData1");
-    auto* keptBand = new TfrxMasterData(reportPage);
-    auto* chart = new TfrxChartView(reportPage);
+    auto* keptBand = &reportPage->Add<TfrxMasterData>();
+    auto* chart = &reportPage->Add<TfrxChartView>();
     TfrxSeriesItem& fromBand = chart->SeriesData().Add();
     fromBand.SetDataBand(band);
     fromBand.SetDataSet(table);
     TfrxSeriesItem& fromOther = chart->SeriesData().Add();
     fromOther.SetDataBand(keptBand);
 
-    delete table;
+    table->Parent()->DestroyChild(*table);
     EXPECT_EQ(fromBand.DataSet(), nullptr);
     EXPECT_EQ(fromBand.DataBand(), band);
 
-    delete band;
+    band->Parent()->DestroyChild(*band);
     EXPECT_EQ(fromBand.DataBand(), nullptr);
     EXPECT_EQ(fromOther.DataBand(), keptBand);
 }
@@ -135,18 +138,18 @@ TEST_F(DataSetReferences, ChartSeriesLoseADestroyedDataSetOrDataBand) {
 // display format does not get one from it.
 TEST_F(DataSetReferences, ClearingLeavesUnrelatedObjectsAsTheyWere) {
     TfrxIBXTable* gone = NewTable("Gone");
-    auto* memo = new TfrxMemoView(reportPage);
-    delete gone;
+    auto* memo = &reportPage->Add<TfrxMemoView>();
+    gone->Parent()->DestroyChild(*gone);
     EXPECT_EQ(memo->Highlights().Count(), 0u);
     EXPECT_EQ(memo->Formats().Count(), 0u);
 }
 
 TEST(DataSetReferencesTeardown, DestroyedReportTakesItsDataSetsOutOfTheRegistry) {
     auto report = std::make_unique<TfrxReport>();
-    auto* page = new TfrxDataPage(report.get());
-    auto* master = new TfrxADOTable(page);
+    auto* page = &report.get()->Add<TfrxDataPage>();
+    auto* master = &page->Add<TfrxADOTable>();
     master->SetUserName("TeardownMaster");
-    auto* detail = new TfrxADOTable(page);
+    auto* detail = &page->Add<TfrxADOTable>();
     detail->SetMaster(master);
     master->SetMaster(detail);
     report->DataSets.Add(master);

@@ -15,7 +15,7 @@ namespace frx {
 namespace {
 
 TfrxADOTable* NewTable(TfrxComponent* page, const std::string& userName) {
-    auto* table = new TfrxADOTable(page);
+    auto* table = &page->Add<TfrxADOTable>();
     table->SetUserName(userName);
     return table;
 }
@@ -23,16 +23,16 @@ TfrxADOTable* NewTable(TfrxComponent* page, const std::string& userName) {
 TEST(DataSetRegistry, EachReportFindsItsOwnDataSetOfAName) {
     TfrxReport first;
     TfrxReport second;
-    TfrxADOTable* inSecond = NewTable(new TfrxDataPage(&second), "Data");
-    TfrxADOTable* inFirst = NewTable(new TfrxDataPage(&first), "Data");
-    auto* firstPage = new TfrxReportPage(&first);
+    TfrxADOTable* inSecond = NewTable(&second.Add<TfrxDataPage>(), "Data");
+    TfrxADOTable* inFirst = NewTable(&first.Add<TfrxDataPage>(), "Data");
+    auto* firstPage = &first.Add<TfrxReportPage>();
     EXPECT_EQ(frxFindDataSet(*firstPage, nullptr, "data"), inFirst);
     EXPECT_EQ(frxFindDataSet(&second, nullptr, "DATA"), inSecond);
 }
 
 TEST(DataSetRegistry, LookUpKeepsTheEarlierDataSetWhenNothingMatches) {
     TfrxReport report;
-    TfrxADOTable* earlier = NewTable(new TfrxDataPage(&report), "Customers");
+    TfrxADOTable* earlier = NewTable(&report.Add<TfrxDataPage>(), "Customers");
     EXPECT_EQ(frxFindDataSet(&report, earlier, "NoSuchData"), earlier);
     EXPECT_EQ(frxFindDataSet(&report, earlier, ""), nullptr);
     // A component outside any report keeps what it has.
@@ -50,7 +50,7 @@ TEST(DataSetRegistry, DataSetOfNoReportIsFoundFromAnyReport) {
 
 TEST(DataSetRegistry, FirstRegisteredDataSetOfANameWins) {
     TfrxReport report;
-    auto* page = new TfrxDataPage(&report);
+    auto* page = &report.Add<TfrxDataPage>();
     TfrxADOTable* first = NewTable(page, "Data");
     NewTable(page, "Data");
     EXPECT_EQ(frxFindDataSet(&report, nullptr, "Data"), first);
@@ -58,7 +58,7 @@ TEST(DataSetRegistry, FirstRegisteredDataSetOfANameWins) {
 
 TEST(DataSetRegistry, ReportDataSetFollowsTheDataSetsUserName) {
     TfrxReport report;
-    TfrxADOTable* table = NewTable(new TfrxDataPage(&report), "Orders");
+    TfrxADOTable* table = NewTable(&report.Add<TfrxDataPage>(), "Orders");
     report.SetDataSetName("Orders");
     EXPECT_EQ(report.DataSet(), table);
     table->SetUserName("Renamed");
@@ -73,9 +73,9 @@ TEST(DataSetRegistry, ReportDataSetFollowsTheDataSetsUserName) {
 
 TEST(DataSetRegistry, DataSetEntriesLookUpForTheirReport) {
     TfrxReport other;
-    NewTable(new TfrxDataPage(&other), "Data");
+    NewTable(&other.Add<TfrxDataPage>(), "Data");
     TfrxReport report;
-    TfrxADOTable* table = NewTable(new TfrxDataPage(&report), "Data");
+    TfrxADOTable* table = NewTable(&report.Add<TfrxDataPage>(), "Data");
 
     TfrxDataSetItem& added = report.DataSets.Add(table);
     EXPECT_EQ(added.DataSetName(), "Data");
@@ -99,7 +99,7 @@ TEST(DataSetRegistry, DataSetEntriesLookUpForTheirReport) {
 
 TEST(DataSetRegistry, DataSetEntriesAreWrittenByUserName) {
     TfrxReport report;
-    TfrxADOTable* table = NewTable(new TfrxDataPage(&report), "Order lines");
+    TfrxADOTable* table = NewTable(&report.Add<TfrxDataPage>(), "Order lines");
     table->SetName("Orders");
     report.DataSets.Add(table);
     EXPECT_EQ(TfrxXMLSerializer(&report).ObjToXML(report.DataSets[0]),
@@ -117,11 +117,11 @@ TEST(DataSetRegistry, ReportsOnSeveralThreadsStayApart) {
         threads.emplace_back([&wrong] {
             for (int round = 0; round < kRounds; ++round) {
                 TfrxReport report;
-                auto* page = new TfrxDataPage(&report);
+                auto* page = &report.Add<TfrxDataPage>();
                 std::vector<TfrxCustomDataset*> dataSets;
                 for (int i = 0; i < 4; ++i) {
-                    TfrxCustomDataset* ds = i % 2 ? static_cast<TfrxCustomDataset*>(new TfrxIBXQuery(page))
-                                                  : new TfrxADOTable(page);
+                    TfrxCustomDataset* ds = i % 2 ? static_cast<TfrxCustomDataset*>(&page->Add<TfrxIBXQuery>())
+                                                  : &page->Add<TfrxADOTable>();
                     ds->SetUserName("Shared" + std::to_string(i));
                     report.DataSets.Add(ds);
                     dataSets.push_back(ds);
@@ -129,7 +129,7 @@ TEST(DataSetRegistry, ReportsOnSeveralThreadsStayApart) {
                 for (int i = 0; i < 4; ++i)
                     if (frxFindDataSet(&report, nullptr, "shared" + std::to_string(i)) != dataSets[i]) ++wrong;
                 dataSets[1]->SetUserName("Renamed");
-                delete dataSets[3];
+                dataSets[3]->Parent()->DestroyChild(*dataSets[3]);
                 if (frxFindDataSet(&report, nullptr, "Renamed") != dataSets[1]) ++wrong;
                 if (frxFindDataSet(&report, nullptr, "Shared3") != nullptr) ++wrong;
                 if (report.DataSets.Count() != 3) ++wrong;

@@ -20,7 +20,7 @@ constexpr TDateTime kFixedNow = 45000.75;
 
 struct DialogControls : ::testing::Test {
     TfrxReport report{nullptr, [] { return kFixedNow; }};
-    TfrxDialogPage* page = new TfrxDialogPage(&report);
+    TfrxDialogPage* page = &report.Add<TfrxDialogPage>();
 
     std::string Attributes(const TfrxComponent& c) const { return TfrxXMLSerializer(&report).ObjToXML(c); }
 };
@@ -58,7 +58,7 @@ TEST_F(DialogControls, NewControlsOnADialogPageWriteTheirInitialState) {
     };
     for (const NewControlCase& c : cases) {
         // Created through the class's factory, as a reader would.
-        TfrxComponent* control = c.info.Create()(page);
+        TfrxComponent* control = &c.info.Create()(*page);
         control->CreateUniqueName();
         SCOPED_TRACE(c.name);
         EXPECT_EQ(control->Name(), c.name);
@@ -108,7 +108,7 @@ TEST(DialogControlTables, PropertiesArePublishedInWritingOrder) {
 }
 
 TEST_F(DialogControls, ConvertedSettingsAreWrittenInTableOrder) {
-    auto* label = new TfrxLabelControl(page);
+    auto* label = &page->Add<TfrxLabelControl>();
     label->Alignment = TAlignment::taCenter;
     label->AutoSize = false;
     label->Caption = "Name:";
@@ -120,14 +120,14 @@ TEST_F(DialogControls, ConvertedSettingsAreWrittenInTableOrder) {
               " Alignment=\"taCenter\" AutoSize=\"False\" Caption=\"Name:\" Color=\"-16777201\" WordWrap=\"True\""
               " OnClick=\"Label1OnClick\"");
 
-    auto* button = new TfrxButtonControl(page);
+    auto* button = &page->Add<TfrxButtonControl>();
     button->Caption = "Cancel";
     button->ModalResult = 2;
     button->Cancel = true;
     EXPECT_EQ(Attributes(*button),
               NewBounds("75", "25") + " Cancel=\"True\" Caption=\"Cancel\" ModalResult=\"2\"");
 
-    auto* memo = new TfrxMemoControl(page);
+    auto* memo = &page->Add<TfrxMemoControl>();
     memo->SetText("first\r\nsecond\nthird");
     memo->ReadOnly = true;
     EXPECT_EQ(memo->Lines, (TStringList{"first", "second", "third"}));
@@ -137,7 +137,7 @@ TEST_F(DialogControls, ConvertedSettingsAreWrittenInTableOrder) {
 }
 
 TEST_F(DialogControls, CheckedAndStateAreOneValue) {
-    auto* box = new TfrxCheckBoxControl(page);
+    auto* box = &page->Add<TfrxCheckBoxControl>();
     box->SetChecked(true);
     EXPECT_EQ(box->State, TCheckBoxState::cbChecked);
     EXPECT_EQ(Attributes(*box),
@@ -149,10 +149,10 @@ TEST_F(DialogControls, CheckedAndStateAreOneValue) {
 }
 
 TEST_F(DialogControls, ControlsWithoutOwnColourFollowTheirPage) {
-    auto* label = new TfrxLabelControl(page);
-    auto* edit = new TfrxEditControl(page);
+    auto* label = &page->Add<TfrxLabelControl>();
+    auto* edit = &page->Add<TfrxEditControl>();
     page->Color = 0xFFFFFF;
-    auto* radio = new TfrxRadioButtonControl(page);
+    auto* radio = &page->Add<TfrxRadioButtonControl>();
     EXPECT_EQ(label->Color(), 0xFFFFFF);
     EXPECT_EQ(radio->Color(), 0xFFFFFF);
     EXPECT_EQ(edit->Color(), clWindow);
@@ -164,9 +164,9 @@ TEST_F(DialogControls, ControlsWithoutOwnColourFollowTheirPage) {
 }
 
 TEST_F(DialogControls, ShowHintFollowsTheWindowUntilSet) {
-    auto* onDialog = new TfrxButtonControl(page);
-    auto* onButton = new TfrxButtonControl(onDialog);
-    auto* onReportPage = new TfrxButtonControl(new TfrxReportPage(&report));
+    auto* onDialog = &page->Add<TfrxButtonControl>();
+    auto* onButton = &onDialog->Add<TfrxButtonControl>();
+    auto* onReportPage = &report.Add<TfrxReportPage>().Add<TfrxButtonControl>();
     TfrxButtonControl alone(nullptr);
     EXPECT_TRUE(onDialog->ShowHint());
     EXPECT_TRUE(onButton->ShowHint());
@@ -180,7 +180,7 @@ TEST_F(DialogControls, ShowHintFollowsTheWindowUntilSet) {
 }
 
 TEST_F(DialogControls, FontIsThePagesUntilChanged) {
-    auto* edit = new TfrxEditControl(page);
+    auto* edit = &page->Add<TfrxEditControl>();
     EXPECT_TRUE(edit->ParentFont());
     EXPECT_EQ(edit->Font().Name(), "Tahoma");
     EXPECT_EQ(edit->Font().Size(), 8);
@@ -197,14 +197,14 @@ TEST_F(DialogControls, FontIsThePagesUntilChanged) {
 }
 
 TEST_F(DialogControls, TenthEditIsEdit10) {
-    for (int i = 0; i < 9; ++i) (new TfrxEditControl(page))->CreateUniqueName();
-    auto* tenth = new TfrxEditControl(page);
+    for (int i = 0; i < 9; ++i) (&page->Add<TfrxEditControl>())->CreateUniqueName();
+    auto* tenth = &page->Add<TfrxEditControl>();
     tenth->CreateUniqueName();
     EXPECT_EQ(tenth->Name(), "Edit10");
 }
 
 TEST_F(DialogControls, ComboBoxSelectionShowsTheItem) {
-    auto* combo = new TfrxComboBoxControl(page);
+    auto* combo = &page->Add<TfrxComboBoxControl>();
     combo->SetItems(TStringList{"red", "green"});
     combo->SetItemIndex(1);
     EXPECT_EQ(combo->ItemIndex(), 1);
@@ -220,7 +220,7 @@ TEST_F(DialogControls, ComboBoxSelectionShowsTheItem) {
 }
 
 TEST_F(DialogControls, DateEditorKeepsOneDateTime) {
-    auto* date = new TfrxDateEditControl(page);
+    auto* date = &page->Add<TfrxDateEditControl>();
     date->SetTime(0);  // as a converted date editor
     EXPECT_EQ(date->Date(), 45000.0);
     EXPECT_EQ(date->Time(), 0.0);
@@ -232,10 +232,10 @@ TEST_F(DialogControls, DateEditorKeepsOneDateTime) {
 
 struct LookupComboBox : DialogControls {
     TfrxDBDataset* customers = MakeDataSet("Customers");
-    TfrxDBLookupComboBox* lookup = new TfrxDBLookupComboBox(page);
+    TfrxDBLookupComboBox* lookup = &page->Add<TfrxDBLookupComboBox>();
 
     TfrxDBDataset* MakeDataSet(const std::string& userName) {
-        auto* ds = new TfrxDBDataset(page);
+        auto* ds = &page->Add<TfrxDBDataset>();
         ds->CreateUniqueName();
         ds->SetUserName(userName);
         return ds;
@@ -256,14 +256,14 @@ TEST_F(LookupComboBox, DataSetNameFindsTheDataSet) {
               NewBounds("145", "21") + " DataSet=\"" + orders->Name() +
                   "\" DataSetName=\"Orders\" DropDownWidth=\"0\" DropDownRows=\"7\"");
 
-    delete orders;
+    orders->Parent()->DestroyChild(*orders);
     EXPECT_EQ(lookup->DataSet(), nullptr);
     EXPECT_EQ(lookup->DataSetName(), "");
 }
 
 TEST_F(LookupComboBox, DataSetRowTakesOnlyDatabaseDataSets) {
     const PropInfo& row = *lookup->GetClassInfo().FindProp("DataSet");
-    auto* plain = new TfrxCustomDBDataSet(page);
+    auto* plain = &page->Add<TfrxCustomDBDataSet>();
     row.Set(*lookup, PropValue(static_cast<TfrxPersistent*>(plain)));
     EXPECT_EQ(lookup->DataSet(), nullptr);
     row.Set(*lookup, PropValue(static_cast<TfrxPersistent*>(customers)));

@@ -22,17 +22,21 @@ TEST(FR2Events, LoadingIsOfferedToTheHookWithTheReportAndTheBytes) {
     struct Seen {
         TfrxReport* Report = nullptr;
         std::vector<std::uint8_t> Bytes;
+        int AnsiCodePage = -1;
     } seen;
     for (const bool handled : {false, true}) {
         TfrxFR2Events events;
-        events.OnLoad = [&](TfrxReport& sender, std::span<const std::uint8_t> stream) {
-            seen = {&sender, {stream.begin(), stream.end()}};
+        events.OnLoad = [&](TfrxReport& sender, std::span<const std::uint8_t> stream, int ansiCodePage) {
+            seen = {&sender, {stream.begin(), stream.end()}, ansiCodePage};
             return handled;
         };
         InstalledFR2Events installed(std::move(events));
         EXPECT_EQ(frxLoadThroughFR2Events(report, bytes), handled);
         EXPECT_EQ(seen.Report, &report);
         EXPECT_EQ(seen.Bytes, bytes);
+        EXPECT_EQ(seen.AnsiCodePage, 0) << "none given";
+        EXPECT_EQ(frxLoadThroughFR2Events(report, bytes, 1250), handled);
+        EXPECT_EQ(seen.AnsiCodePage, 1250);
     }
     EXPECT_FALSE(frxFR2Events());
 }
@@ -49,7 +53,7 @@ TEST(FR2Events, ASecondInstallationIsRefusedAndKeepsTheFirst) {
 TEST(FR2Events, ASnapshotOutlivesTheRemovalOfTheHooks) {
     auto counter = std::make_shared<int>(0);
     TfrxFR2Events events;
-    events.OnLoad = [counter](TfrxReport&, std::span<const std::uint8_t>) { return ++*counter > 0; };
+    events.OnLoad = [counter](TfrxReport&, std::span<const std::uint8_t>, int) { return ++*counter > 0; };
     std::shared_ptr<const TfrxFR2Events> snapshot;
     {
         InstalledFR2Events installed(std::move(events));
@@ -57,7 +61,7 @@ TEST(FR2Events, ASnapshotOutlivesTheRemovalOfTheHooks) {
     }
     EXPECT_FALSE(frxFR2Events());
     TfrxReport report;
-    EXPECT_TRUE(snapshot->OnLoad(report, {}));
+    EXPECT_TRUE(snapshot->OnLoad(report, {}, 0));
     EXPECT_EQ(*counter, 1);
 }
 
@@ -71,7 +75,7 @@ TEST(FR2Events, TheOpenDialogListsTheForeignPatternOnlyWithALoadingHook) {
     }
     TfrxFR2Events events;
     events.Filter = "*.frf";
-    events.OnLoad = [](TfrxReport&, std::span<const std::uint8_t>) { return false; };
+    events.OnLoad = [](TfrxReport&, std::span<const std::uint8_t>, int) { return false; };
     InstalledFR2Events installed(std::move(events));
     EXPECT_EQ(frxReportFilePatterns(), (std::vector<std::string>{"*.fr3", "*.frf"}));
     EXPECT_EQ(frxReportFileTypeCaption(), "Report (*.fr3 *.frf)");
@@ -83,7 +87,7 @@ TEST(FR2Events, ADestroyedReportTellsTheHooks) {
     events.OnDestroyReport = [&](const TfrxReport& report) { destroyed.push_back(&report); };
     InstalledFR2Events installed(std::move(events));
     auto report = std::make_unique<TfrxReport>();
-    new TfrxReportPage(report.get());
+    report->Add<TfrxReportPage>();
     const TfrxReport* address = report.get();
     report.reset();
     EXPECT_EQ(destroyed, (std::vector<const TfrxReport*>{address}));

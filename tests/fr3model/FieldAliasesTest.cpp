@@ -10,7 +10,7 @@ namespace {
 
 TEST(FieldAliases, TranslateBothWaysIgnoringCase) {
     TfrxReport report;
-    auto* ds = new TfrxDBDataset(new TfrxDataPage(&report));
+    auto* ds = &report.Add<TfrxDataPage>().Add<TfrxDBDataset>();
     ds->FieldAliases = TStringList{"NOEQUALS", "EMPTY=", "CUST_NAME=Customer", "A=B=C"};
     const struct {
         const char* field;
@@ -33,7 +33,7 @@ TEST(FieldAliases, TranslateBothWaysIgnoringCase) {
 
 TEST(FieldAliases, DataSetsWithoutAliasListKeepNames) {
     TfrxReport report;
-    auto* ds = new TfrxDataSet(new TfrxDataPage(&report));
+    auto* ds = &report.Add<TfrxDataPage>().Add<TfrxDataSet>();
     EXPECT_EQ(frxFieldAlias(*ds, "CUST_NAME"), "CUST_NAME");
     EXPECT_EQ(frxFieldOfAlias(*ds, "Customer"), "Customer");
 }

@@ -14,11 +14,11 @@ namespace {
 
 struct MemoFixture : ::testing::Test {
     TfrxReport report;
-    TfrxReportPage* page = new TfrxReportPage(&report);
+    TfrxReportPage* page = &report.Add<TfrxReportPage>();
     TfrxMemoView* memo = NewMemo();
 
     TfrxMemoView* NewMemo() {
-        auto* m = new TfrxMemoView(page);
+        auto* m = &page->Add<TfrxMemoView>();
         m->CreateUniqueName();
         return m;
     }

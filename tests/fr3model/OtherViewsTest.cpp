@@ -36,13 +36,13 @@ struct OtherViewsTest : ::testing::Test {
 
     template <class T>
     T* New() {
-        auto* v = new T(page);
+        auto* v = &page->template Add<T>();
         v->CreateUniqueName();
         return v;
     }
 
     TfrxReport report;
-    TfrxReportPage* page = new TfrxReportPage(&report);
+    TfrxReportPage* page = &report.Add<TfrxReportPage>();
 };
 
 TEST(OtherViewTables, PropertiesArePublishedInWritingOrder) {
@@ -171,7 +171,7 @@ TEST_F(OtherViewsTest, SubreportIsFramedOnSilverAndWritesItsPageByName) {
     // Neither frame nor fill is published by a sub-report.
     EXPECT_EQ(Attrs(*sub), kOrigin);
 
-    auto* printed = new TfrxReportPage(&report);
+    auto* printed = &report.Add<TfrxReportPage>();
     printed->SetName("Page2");
     sub->SetSubPage(printed);
     sub->PrintOnParent = true;
@@ -180,7 +180,7 @@ TEST_F(OtherViewsTest, SubreportIsFramedOnSilverAndWritesItsPageByName) {
 }
 
 TEST_F(OtherViewsTest, SecondSubreportOfAPageTakesItOver) {
-    auto* printed = new TfrxReportPage(&report);
+    auto* printed = &report.Add<TfrxReportPage>();
     auto* first = New<TfrxSubreport>();
     auto* second = New<TfrxSubreport>();
     first->SetSubPage(printed);
@@ -231,7 +231,7 @@ TEST_F(OtherViewsTest, NewChartViewWritesChartElevationAndEmptySeriesData) {
 }
 
 TEST_F(OtherViewsTest, ChartSetUpAsAPieWritesItsSeriesAndSeriesData) {
-    auto* band = new TfrxMasterData(page);
+    auto* band = &page->Add<TfrxMasterData>();
     band->SetName("MasterData1");
     auto* chart = New<TfrxChartView>();
     TChart& c = chart->Chart();

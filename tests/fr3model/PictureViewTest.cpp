@@ -24,9 +24,9 @@ struct PictureViewTest : ::testing::Test {
     std::string Attrs(const TfrxPersistent& obj) const { return TfrxXMLSerializer(&report).ObjToXML(obj); }
 
     TfrxReport report;
-    TfrxReportPage* page = new TfrxReportPage(&report);
+    TfrxReportPage* page = &report.Add<TfrxReportPage>();
     TfrxPictureView* view = [this] {
-        auto* v = new TfrxPictureView(page);
+        auto* v = &page->Add<TfrxPictureView>();
         v->CreateUniqueName();
         v->SetBounds(10, 20, 100, 50);
         return v;

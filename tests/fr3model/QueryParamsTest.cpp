@@ -17,7 +17,7 @@ std::vector<std::string> Names(const TfrxCustomQuery& query) {
 
 struct QueryParams : ::testing::Test {
     TfrxReport report;
-    TfrxIBXQuery* query = new TfrxIBXQuery(new TfrxDataPage(&report));
+    TfrxIBXQuery* query = &report.Add<TfrxDataPage>().Add<TfrxIBXQuery>();
 };
 
 TEST_F(QueryParams, RepeatedMarkersGiveRepeatedParametersUnlessIgnored) {

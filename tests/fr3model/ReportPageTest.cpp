@@ -32,7 +32,7 @@ struct ReportPageTest : ::testing::Test {
     std::string Attrs(const TfrxPersistent& obj) const { return TfrxXMLSerializer(&report).ObjToXML(obj); }
 
     TfrxReport report;
-    TfrxReportPage* page = new TfrxReportPage(&report);
+    TfrxReportPage* page = &report.Add<TfrxReportPage>();
 };
 
 TEST_F(ReportPageTest, NewPageWritesPaperMarginsAndListsButNoFontFrameOrColor) {
@@ -73,7 +73,7 @@ TEST_F(ReportPageTest, TableSettersReachTheBackgroundPicture) {
 }
 
 TEST_F(ReportPageTest, PaperSizeAndOrientationGiveTheSameSizeInEitherOrder) {
-    auto* other = new TfrxReportPage(&report);
+    auto* other = &report.Add<TfrxReportPage>();
     page->SetPaperSize(9);
     page->SetOrientation(TPrinterOrientation::poLandscape);
     other->SetOrientation(TPrinterOrientation::poLandscape);
@@ -147,7 +147,7 @@ TEST_F(ReportPageTest, PageCountBelowOneIsIgnored) {
 }
 
 TEST_F(ReportPageTest, NewDialogPageWritesItsTahomaFont) {
-    auto* dialog = new TfrxDialogPage(&report);
+    auto* dialog = &report.Add<TfrxDialogPage>();
     const std::string font =
         " Font.Charset=\"1\" Font.Color=\"0\" Font.Height=\"-11\" Font.Name=\"Tahoma\" Font.Style=\"0\"";
     EXPECT_EQ(Attrs(*dialog).substr(0, font.size()), font);
@@ -157,7 +157,7 @@ constexpr const char* kDialogFontAttrs =
     " Font.Charset=\"1\" Font.Color=\"0\" Font.Height=\"-11\" Font.Name=\"Tahoma\" Font.Style=\"0\"";
 
 TEST_F(ReportPageTest, DialogPageWritesGeometryWithDerivedClientExtentInTableOrder) {
-    auto* dialog = new TfrxDialogPage(&report);
+    auto* dialog = &report.Add<TfrxDialogPage>();
     dialog->SetBounds(10, 20, 400, 300);
     EXPECT_EQ(Attrs(*dialog), std::string(kDialogFontAttrs) +
                                   " Height=\"300\" ClientHeight=\"261\" Left=\"10\" Top=\"20\" Width=\"400\""
@@ -188,7 +188,7 @@ TEST_F(ReportPageTest, DialogClientExtentFollowsTheRoundedOuterSize) {
         {100.5, 61.5, 84, 23},
         {10, 20, 0, 0},
     };
-    auto* dialog = new TfrxDialogPage(&report);
+    auto* dialog = &report.Add<TfrxDialogPage>();
     for (const Case& c : cases) {
         dialog->SetWidth(c.width);
         dialog->SetHeight(c.height);
@@ -204,7 +204,7 @@ TEST_F(ReportPageTest, DialogClientExtentFollowsTheRoundedOuterSize) {
 }
 
 TEST_F(ReportPageTest, DataSetNameLooksTheDataSetUpAndKeepsTheNameWithoutMatch) {
-    auto* ds = new TfrxPageTestDataSet(page);
+    auto* ds = &page->Add<TfrxPageTestDataSet>();
     ds->SetName("Query1");
     ds->SetUserName("Customers");
 
@@ -223,18 +223,18 @@ TEST_F(ReportPageTest, DataSetNameLooksTheDataSetUpAndKeepsTheNameWithoutMatch) 
 }
 
 TEST_F(ReportPageTest, PageKnowsItsSubreportUntilEitherGoes) {
-    auto* second = new TfrxReportPage(&report);
+    auto* second = &report.Add<TfrxReportPage>();
     second->CreateUniqueName();
-    auto* sub = new TfrxSubreport(page);
+    auto* sub = &page->Add<TfrxSubreport>();
     sub->SetSubPage(second);
     EXPECT_EQ(second->Subreport(), sub);
 
-    delete sub;
+    sub->Parent()->DestroyChild(*sub);
     EXPECT_EQ(second->Subreport(), nullptr);
 
-    auto* again = new TfrxSubreport(page);
+    auto* again = &page->Add<TfrxSubreport>();
     again->SetSubPage(second);
-    delete second;
+    second->Parent()->DestroyChild(*second);
     EXPECT_EQ(again->SubPage(), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,12 +22,14 @@ struct RunningReport {
     TMemoryRecordSet Records;
     TDataAccessTable Table;
     TfrxReport Report;
+    // Listed in the report's data sets without being part of its tree.
+    std::unique_ptr<TfrxDBDataset> Customers = std::make_unique<TfrxDBDataset>(&Report);
 
     RunningReport() {
         Records.AddField("Name", TFieldType::ftString);
         Records.AppendRecord({TValue("Ann")});
         Table.Records = &Records;
-        auto* customers = new TfrxDBDataset(&Report);
+        auto* customers = Customers.get();
         customers->SetUserName("Customers");
         customers->SetDataSet(&Table);
         Report.DataSets.Add(customers);

@@ -14,12 +14,12 @@ namespace {
 
 struct Assigning : ::testing::Test {
     TfrxReport report;
-    TfrxReportPage* page = new TfrxReportPage(&report);
+    TfrxReportPage* page = &report.Add<TfrxReportPage>();
     TfrxMemoView* source = NewMemo();
     TfrxMemoView* target = NewMemo();
 
     TfrxMemoView* NewMemo() {
-        auto* m = new TfrxMemoView(page);
+        auto* m = &page->Add<TfrxMemoView>();
         m->CreateUniqueName();
         return m;
     }
@@ -106,7 +106,7 @@ TEST_F(Assigning, ReferencesResolveInTheTargetsReportAndChildrenGo) {
     TfrxMemoView* next = NewMemo();
     next->SetName("Next");
     source->SetFlowTo(next);
-    auto* child = new TfrxMemoView(target);
+    auto* child = &target->Add<TfrxMemoView>();
     child->SetName("Child");
 
     AssignComponent(*target, *source);
@@ -116,7 +116,7 @@ TEST_F(Assigning, ReferencesResolveInTheTargetsReportAndChildrenGo) {
 }
 
 TEST_F(Assigning, WhatTheTargetClassLacksIsReported) {
-    auto* probe = new test::TfrxProbeView(page);
+    auto* probe = &page->Add<test::TfrxProbeView>();
     source->SetBounds(5, 6, 7, 8);
     source->SetText("x");
     const std::vector<AttributeProblem> problems = AssignComponent(*probe, *source);

@@ -16,10 +16,10 @@ namespace {
 
 struct Reading : ::testing::Test {
     TfrxReport report{nullptr, [] { return 45000.25; }};
-    TfrxReportPage* page = new TfrxReportPage(&report);
+    TfrxReportPage* page = &report.Add<TfrxReportPage>();
 
     TfrxMemoView* NewMemo() {
-        auto* m = new TfrxMemoView(page);
+        auto* m = &page->Add<TfrxMemoView>();
         m->CreateUniqueName();
         return m;
     }
@@ -34,7 +34,7 @@ struct Reading : ::testing::Test {
 };
 
 TEST_F(Reading, MemoRoundTripsThroughItsAttributes) {
-    auto* ds = new TfrxDataSet(page);
+    auto* ds = &page->Add<TfrxDataSet>();
     ds->SetName("Customers");
     auto* next = NewMemo();
     TfrxMemoView* memo = NewMemo();

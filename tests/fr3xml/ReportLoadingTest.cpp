@@ -16,6 +16,7 @@
 #include "fr3model/Table.h"
 #include "fr3xml/ReportLoading.h"
 #include "fr3xml/ReportSaving.h"
+#include "fr3xml/XmlReader.h"
 #include "support/ImageFiles.h"
 
 namespace frx {
@@ -121,13 +122,13 @@ TEST(ReportLoading, ReferencesResolveByNameOnceTheWholeTreeExists) {
 
 TEST(ReportLoading, DataPageComesFirstAndHoldsTheDataComponents) {
     TfrxReport report;
-    auto* page = new TfrxReportPage(&report);
+    auto* page = &report.Add<TfrxReportPage>();
     page->CreateUniqueName();
-    auto* first = new TfrxADOTable(page);
+    auto* first = &page->Add<TfrxADOTable>();
     first->CreateUniqueName();
-    auto* memo = new TfrxMemoView(page);
+    auto* memo = &page->Add<TfrxMemoView>();
     memo->SetName("Data");  // the page's usual name is taken
-    auto* second = new TfrxADOQuery(page);
+    auto* second = &page->Add<TfrxADOQuery>();
     second->CreateUniqueName();
 
     TfrxReport loaded;
@@ -166,14 +167,14 @@ void ExpectReloads(TfrxReport& report) {
 TEST(ReportLoading, DefinedDataAndNestedDocumentsComeBack) {
     using Fill = std::function<void(TfrxReportPage&)>;
     const std::pair<const char*, Fill> cases[] = {
-        {"bitmap", [](TfrxReportPage& p) { (new TfrxPictureView(&p))->Picture().SetGraphic(TGraphicKind::Bitmap, test::BitmapFile(2, 3)); }},
-        {"metafile", [](TfrxReportPage& p) { (new TfrxPictureView(&p))->Picture().SetGraphic(TGraphicKind::Metafile, test::EnhancedMetafileFile(20, 30)); }},
-        {"icon", [](TfrxReportPage& p) { (new TfrxPictureView(&p))->Picture().SetGraphic(TGraphicKind::Icon, test::IconFile(16, 16)); }},
-        {"jpeg", [](TfrxReportPage& p) { (new TfrxPictureView(&p))->Picture().SetGraphic(TGraphicKind::JPEGImage, test::JpegFile(4, 4)); }},
-        {"rich", [](TfrxReportPage& p) { (new TfrxRichView(&p))->RichText = "{\\rtf1 x}"; }},
-        {"ole", [](TfrxReportPage& p) { (new TfrxOLEView(&p))->OleContainer().SetObject(1, std::string("st\0rage", 7)); }},
+        {"bitmap", [](TfrxReportPage& p) { p.Add<TfrxPictureView>().Picture().SetGraphic(TGraphicKind::Bitmap, test::BitmapFile(2, 3)); }},
+        {"metafile", [](TfrxReportPage& p) { p.Add<TfrxPictureView>().Picture().SetGraphic(TGraphicKind::Metafile, test::EnhancedMetafileFile(20, 30)); }},
+        {"icon", [](TfrxReportPage& p) { p.Add<TfrxPictureView>().Picture().SetGraphic(TGraphicKind::Icon, test::IconFile(16, 16)); }},
+        {"jpeg", [](TfrxReportPage& p) { p.Add<TfrxPictureView>().Picture().SetGraphic(TGraphicKind::JPEGImage, test::JpegFile(4, 4)); }},
+        {"rich", [](TfrxReportPage& p) { p.Add<TfrxRichView>().RichText = "{\\rtf1 x}"; }},
+        {"ole", [](TfrxReportPage& p) { p.Add<TfrxOLEView>().OleContainer().SetObject(1, std::string("st\0rage", 7)); }},
         {"chart", [](TfrxReportPage& p) {
-             auto* chart = new TfrxChartView(&p);
+             auto* chart = &p.Add<TfrxChartView>();
              chart->Chart().Series.push_back({});
              chart->Chart().Elevation = 300;
              TfrxSeriesItem& item = chart->SeriesData().Add();
@@ -181,21 +182,21 @@ TEST(ReportLoading, DefinedDataAndNestedDocumentsComeBack) {
              item.TopN = 3;
          }},
         {"cross", [](TfrxReportPage& p) {
-             auto* cross = new TfrxDBCrossView(&p);
+             auto* cross = &p.Add<TfrxDBCrossView>();
              cross->SetRowLevels(2);
              cross->CellFunctions[0] = TfrxCrossFunction::cfCount;
              cross->RowSort[1] = TfrxCrossSortOrder::soDescending;
              cross->CellMemos()[0]->SetText("cell");
          }},
         {"query", [](TfrxReportPage& p) {
-             auto* query = new TfrxADOQuery(&p);
+             auto* query = &p.Add<TfrxADOQuery>();
              TStringList sql;
              sql.SetText("select * from t where a = :p and b = :q");
              query->SetSQL(sql);
              query->ParamByName("q").Expression = "1 + 2";
          }},
         {"memo formats", [](TfrxReportPage& p) {
-             auto* memo = new TfrxMemoView(&p);
+             auto* memo = &p.Add<TfrxMemoView>();
              memo->Formats().Add().FormatStr = "%2.2f";
              memo->Formats().Add().FormatStr = "dd.mm.yy";
              memo->Highlights().Add().Condition = "Value > 1";
@@ -205,13 +206,70 @@ TEST(ReportLoading, DefinedDataAndNestedDocumentsComeBack) {
     for (const auto& [name, fill] : cases) {
         SCOPED_TRACE(name);
         TfrxReport report;
-        auto* page = new TfrxReportPage(&report);
+        auto* page = &report.Add<TfrxReportPage>();
         page->CreateUniqueName();
         fill(*page);
         for (TfrxComponent* c : page->Objects()) c->CreateUniqueName();
         report.Variables.Add().Name = "V1";
         ExpectReloads(report);
     }
+}
+
+// Counts and lengths in a file are checked against what the file could fill:
+// the value is refused and listed, the rest of the report loads.
+TEST(ReportLoading, HostileCountsAndLengthsAreRefused) {
+    const auto hexLength = [](std::string tagAndLength) { return "PropData=\"" + tagAndLength + "\""; };
+    struct Case {
+        const char* What;
+        std::string Element;  // placed on the report page
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"page columns", "", "Columns=\"2000000000\""},
+        {"cross-tab levels", "<TfrxDBCrossView Name=\"Cross1\" RowLevels=\"100000\" CellLevels=\"-3\"/>",
+         "RowLevels=\"100000\""},
+        // "OLE", binary, 0xFFFFFFF0 bytes announced, 2 given.
+        {"binary length", "<TfrxOLEView Name=\"Ole1\" " + hexLength("034F4C450AF0FFFFFF4142") + "/>",
+         "length beyond the data"},
+        // "Parameters", a list holding a list holding a wide string of 0x7FFFFFFF units.
+        {"wide string length", "<TfrxADOQuery Name=\"Q1\" " + hexLength("0A506172616D657465727301011200FFFF7F41") + "/>",
+         "length beyond the data"},
+        {"odd hexadecimal", "<TfrxOLEView Name=\"Ole1\" PropData=\"034F4C450\"/>", "not in hexadecimal"},
+        {"property name length", "<TfrxOLEView Name=\"Ole1\" PropData=\"FF4F\"/>", "length beyond the data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string page = std::string(c.What) == "page columns" ? " Columns=\"2000000000\"" : "";
+        TfrxReport report;
+        ASSERT_TRUE(LoadReportFromBytes(report, kHeader + "<TfrxReport><TfrxReportPage Name=\"Page1\"" + page + ">" +
+                                                    c.Element + "<TfrxMemoView Name=\"After\"/></TfrxReportPage></TfrxReport>"));
+        EXPECT_TRUE(HasErrorWith(report, c.Error)) << ::testing::PrintToString(report.Errors);
+        EXPECT_TRUE(report.FindObject("After"));
+        auto* page1 = frxCast<TfrxReportPage>(report.FindObject("Page1"));
+        ASSERT_NE(page1, nullptr);
+        EXPECT_EQ(page1->Columns(), 0);
+        EXPECT_EQ(page1->ColumnPositions.Count(), 0);
+        if (auto* cross = frxCast<TfrxDBCrossView>(report.FindObject("Cross1"))) {
+            EXPECT_EQ(cross->RowLevels(), 1);
+            EXPECT_EQ(cross->CellLevels(), 1);
+            EXPECT_EQ(cross->CellMemos().size(), 4u);
+        }
+    }
+}
+
+// A tree nested deeper than any template is cut at a fixed depth; what lies
+// below is dropped and listed, and neither reading nor freeing it runs out of stack.
+TEST(ReportLoading, ElementsNestedTooDeepAreDroppedAndListed) {
+    constexpr int kLevels = 200000;
+    std::string nested;
+    for (int i = 0; i < kLevels; ++i) nested += "<x>";
+    nested += "<y/>";  // unclosed elements end with the document
+    TfrxReport report;
+    ASSERT_TRUE(LoadReportFromBytes(report, kHeader + "<TfrxReport><TfrxReportPage Name=\"Page1\"/>" + nested));
+    EXPECT_TRUE(report.FindObject("Page1"));
+    EXPECT_TRUE(HasErrorWith(report, std::to_string(kLevels + 1 - int(kMaxXmlDepth - 1)) +
+                                         " elements nested deeper than 1000 levels dropped"))
+        << ::testing::PrintToString(report.Errors);
 }
 
 TEST(ReportLoading, MissingFileRaisesOnlyWhenAsked) {

@@ -35,7 +35,7 @@ TEST(ReportWriting, ClearedReportIsOneSelfClosingElement) {
 
 TEST(ReportWriting, ClearResetsEverythingItOwnsAndKeepsTheRest) {
     TfrxReport report(nullptr, [] { return kFixedNow; });
-    new TfrxReportPage(&report);
+    report.Add<TfrxReportPage>();
     report.Variables.SetVariable("A", TVariant("1"));
     report.SetDataSetName("Missing");
     report.DotMatrixReport = true;
@@ -94,9 +94,9 @@ TEST(ReportWriting, ClearResetsEverythingItOwnsAndKeepsTheRest) {
 
 TEST(ReportWriting, ChildrenFollowInTreeOrderWithIndentation) {
     TfrxReport report(nullptr, [] { return kFixedNow; });
-    auto* page = new TfrxReportPage(&report);
+    auto* page = &report.Add<TfrxReportPage>();
     page->SetName("Page1");
-    auto* view = new test::TfrxProbeView(page);
+    auto* view = &page->Add<test::TfrxProbeView>();
     view->SetName("Probe1");
     const std::string doc = SaveReportToString(report);
     const std::string expectedTail =
@@ -128,8 +128,8 @@ TEST(ReportWriting, VariablesAreANestedElement) {
 
 TEST(ReportWriting, KindsFollowTheirRules) {
     TfrxReport report(nullptr, [] { return kFixedNow; });
-    auto* page = new TfrxReportPage(&report);
-    auto* view = new test::TfrxProbeView(page);
+    auto* page = &report.Add<TfrxReportPage>();
+    auto* view = &page->Add<test::TfrxProbeView>();
     view->SetBounds(12.5, 0.00001, 1e15, -3.77953);
     view->Visibility = vsPreview | vsPrint;  // a set, by its bit mask
     view->ShiftMode = TfrxShiftMode::smDontShift;
@@ -199,9 +199,9 @@ TEST(ReportWriting, WholeReportTableInWritingOrder) {
 // pages; a data set is named by the component's name and its user name.
 TEST(ReportWriting, DataSetsAndVariablesPrecedeThePages) {
     TfrxReport report(nullptr, [] { return kFixedNow; });
-    auto* page = new TfrxReportPage(&report);
+    auto* page = &report.Add<TfrxReportPage>();
     page->SetName("Page1");
-    auto* query = new TfrxIBXQuery(page);
+    auto* query = &page->Add<TfrxIBXQuery>();
     query->SetName("Query1");
     query->SetUserName("Orders");
     report.DataSets.Add(query);
@@ -226,17 +226,17 @@ TEST(ReportWriting, DataSetsAndVariablesPrecedeThePages) {
 // is not named at all.
 TEST(ReportWriting, ReferenceNamesDependOnTheOwner) {
     TfrxReport outer;
-    auto* report = new TfrxReport(&outer);  // a report owned by another
-    auto* page = new TfrxReportPage(report);
-    auto* own = new test::TfrxProbeView(page);
+    auto* report = &outer.Add<TfrxReport>();  // a report owned by another
+    auto* page = &report->Add<TfrxReportPage>();
+    auto* own = &page->Add<test::TfrxProbeView>();
     own->SetName("Own");
-    auto* outerPage = new TfrxReportPage(&outer);
-    auto* besideReport = new test::TfrxProbeView(outerPage);
+    auto* outerPage = &outer.Add<TfrxReportPage>();
+    auto* besideReport = &outerPage->Add<test::TfrxProbeView>();
     besideReport->SetName("Beside");
     test::TfrxProbeView loose(nullptr);
     loose.SetName("Loose");
     TfrxReport other;
-    auto* foreign = new test::TfrxProbeView(new TfrxReportPage(&other));
+    auto* foreign = &other.Add<TfrxReportPage>().Add<test::TfrxProbeView>();
     foreign->SetName("Foreign");
 
     EXPECT_EQ(frxReferenceName(report, nullptr), "");

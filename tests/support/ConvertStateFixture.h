@@ -28,7 +28,7 @@ struct ConvertStateFixture {
     std::vector<std::uint8_t> bytes;
     Fr2Stream stream{bytes, codePages.Get(options.AnsiCodePage)};
     TfrxConvertState state{report, stream, codePages, options};
-    TfrxReportPage* page = new TfrxReportPage(&report);
+    TfrxReportPage* page = &report.Add<TfrxReportPage>();
 };
 
 }  // namespace frx::test

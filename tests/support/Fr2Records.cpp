@@ -74,6 +74,16 @@ void WriteMemoRecord(Fr2Builder& b, const ViewRecordFields& v, const MemoBodyFie
     EndObjectRecord(b, nextAt);
 }
 
+void WriteBand(Fr2Builder& b, const BandFields& f, bool seekNext) {
+    const std::size_t nextAt = BeginObjectRecord(b, 2, 0);
+    WriteViewRecord(b, f.View);
+    if (b.Version() >= 24) {
+        b.CountedString(f.ChildBand).Int(f.Columns).Int(f.ColumnWidth).Int(f.ColumnGap).Int(f.NewColumnAfter);
+        if (f.View.HVersion * 10 + f.View.LVersion > 20) b.CountedString(f.Master);
+    }
+    if (seekNext) EndObjectRecord(b, nextAt);
+}
+
 void WriteReportPage(Fr2Builder& b, const std::string& name, const PageMargins& margins) {
     WritePage(b, name, false, margins);
 }

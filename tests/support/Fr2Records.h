@@ -60,6 +60,19 @@ void WriteMemoBody(Fr2Builder& b, const MemoBodyFields& m = {});
 // A whole memo record: framing, view record and memo body.
 void WriteMemoRecord(Fr2Builder& b, const ViewRecordFields& v, const MemoBodyFields& m = {}, std::uint8_t page = 0);
 
+// The band fields after the common view record (stored from version 24).
+struct BandFields {
+    ViewRecordFields View;  // FrameTyp holds the band type
+    std::string ChildBand;
+    std::int32_t Columns = 0, ColumnWidth = 0, ColumnGap = 0, NewColumnAfter = 0;
+    std::string Master;  // stored for object versions above 20
+};
+
+// A whole band record on the first page. With `seekNext` false the
+// next-record position stays 0, so the record loop goes on where the reader
+// stopped: the reader must consume exactly its record.
+void WriteBand(Fr2Builder& b, const BandFields& f, bool seekNext = true);
+
 // The record-type byte, the page index and, from version 24, a next-record
 // position to be patched by EndObjectRecord. Returns where that position is
 // (0 below version 24).

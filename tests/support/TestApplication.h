@@ -25,16 +25,16 @@ public:
     }
     // A plain component owned by `owner` (a form or another component).
     TfrxComponent& AddComponent(TfrxComponent& owner, const std::string& name) {
-        auto* component = new TfrxComponent(&owner);
+        auto* component = &owner.Add<TfrxComponent>();
         component->SetName(name);
         return *component;
     }
     TDataAccessTable& AddTable(TfrxComponent& owner, const std::string& name, std::vector<std::string> fields) {
-        auto* table = new TDataAccessTable();
-        table->SetName(name);
-        table->SetParent(&owner);
-        fields_[table] = std::move(fields);
-        return *table;
+        auto fresh = std::make_unique<TDataAccessTable>();
+        fresh->SetName(name);
+        TDataAccessTable& table = owner.Adopt(std::move(fresh));
+        fields_[&table] = std::move(fields);
+        return table;
     }
     // An FR3 data set of the application that wraps `dataSet`.
     TfrxDBDataset& AddWrapper(const std::string& userName, TDataAccessDataSet* dataSet) {

@@ -120,6 +120,23 @@ private slots:
         QCOMPARE(errors, 1);
     }
 
+    // The strict conversion stops at a record it cannot read; that record is
+    // marked with why, and those before it stay listed.
+    void recordThatEndedTheConversionIsMarked() {
+        test::Fr2Builder b = test::ReportStream(25);
+        test::WriteMemoRecord(b, Memo("Fine", 10, 10));
+        const std::size_t badAt = b.Size();
+        b.Byte(100);  // no record type
+        auto window = OpenStream(b);
+        const QStringList offsets = Column(window->Records(), 0), results = Column(window->Records(), 5);
+        QCOMPARE(offsets.size(), 3);
+        QCOMPARE(offsets.last(), QString::number(badAt));
+        QVERIFY2(results.last().startsWith("转换中止: Error in frf file: record 3 (type 100)"), qPrintable(results.last()));
+        for (int row = 0; row < offsets.size(); ++row)
+            QCOMPARE(window->Records()->item(row, 0)->background().color() == QColor(255, 210, 210), row == 2);
+        QVERIFY(!results[1].contains("转换中止"));
+    }
+
     void comparisonListsRenamedObjects() {
         // Two objects named alike: the conversion renames the second.
         test::Fr2Builder b = test::ReportStream(25);

@@ -1,6 +1,8 @@
 // The FR3 window on corpus templates: tree, selection, property editing,
 // moving with the mouse, undo, saving.
+#include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -16,9 +18,16 @@
 #include "GuiTest.h"
 #include "RecordingDialogs.h"
 #include "fr3model/Memo.h"
+#include "fr3model/Page.h"
 #include "fr3model/Report.h"
+#include "fr3model/Variables.h"
+#include "fr3xml/ReportLoading.h"
+#include "fr3xml/ReportSaving.h"
+#include "support/Fr2Records.h"
 #include "ui/Fr3Window.h"
 #include "ui/PageCanvas.h"
+#include "ui/PropertyText.h"
+#include "ui/TemplateWindows.h"
 #include "ui/UiTestSupport.h"
 #include "ui/render/PageDrawing.h"
 #include "ui/render/ReportFile.h"
@@ -65,8 +74,61 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons button
     QApplication::sendEvent(w, &e);
 }
 
-QStringList FileLines(const QString& path) {
-    return QString::fromUtf8(test::ReadWholeFile(path)).split('\n');
+// Every published property of the report (its script among them) and its
+// components as the property list shows it, one line each, and the variables.
+QStringList ModelLines(TfrxReport& report) {
+    QStringList lines;
+    std::vector<TfrxComponent*> components{&report};
+    for (TfrxComponent* c : report.AllObjects()) components.push_back(c);
+    for (TfrxComponent* c : components)
+        for (const ui::PropertyRow& row : ui::PropertyRows(*c))
+            lines << QString::fromStdString(std::string(c->ClassName()) + " " + c->Name() + " " + row.Path + " = ") + ui::PropertyText(row);
+    for (const auto& v : report.Variables)
+        lines << QString::fromStdString("variable " + v->Name + " = " + v->Value.ToText());
+    return lines;
+}
+
+// The lines of `after` that differ from those of `before`; the structure must be the same.
+QStringList ChangedLines(const QStringList& before, const QStringList& after) {
+    if (before.size() != after.size()) return {"<not the same components>"};
+    QStringList changed;
+    for (int i = 0; i < before.size(); ++i)
+        if (before[i] != after[i]) changed << after[i];
+    return changed;
+}
+
+// Saves through the window's "另存为…" as the user would, the dialog answered with `path`.
+void SaveThroughDialog(ui::Fr3Window& window, test::RecordingDialogs& dialogs, const QString& path) {
+    QAction* saveAs = nullptr;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == QStringLiteral("另存为…")) saveAs = action;
+    QVERIFY(saveAs);
+    dialogs.NextFiles << path;
+    saveAs->trigger();
+    QVERIFY(dialogs.NextFiles.isEmpty());
+}
+
+// The window on an ".fr3" copy of the template saved as `source`, so that
+// what the window starts from is what a file holds.
+std::unique_ptr<ui::Fr3Window> OpenSavedCopy(const QString& name, const QString& source) {
+    SaveReportToFile(*render::LoadReportFile(test::CorpusTemplate(name), 936), source.toStdString());
+    auto window = std::make_unique<ui::Fr3Window>(render::LoadReportFile(source, 936), source);
+    window->SetZoom(1);
+    return window;
+}
+
+int VariableRow(ui::Fr3Window& window, const QString& name) {
+    for (int row = 0; row < window.Variables()->rowCount(); ++row)
+        if (window.Variables()->item(row, 0)->text() == name) return row;
+    return -1;
+}
+
+// The saved file as the reader reads it.
+QStringList ReadBack(const QString& path) {
+    TfrxReport report;
+    if (!LoadReportFromFile(report, path.toStdString(), false, 936)) return {"<unreadable>"};
+    if (!report.Errors.empty()) return {"<warnings: " + QString::fromStdString(report.Errors.front()) + ">"};
+    return ModelLines(report);
 }
 
 }  // namespace
@@ -92,6 +154,9 @@ private slots:
         QVERIFY(expected.size() > 20);
         QVERIFY(listed == expected);
         QCOMPARE(window->PageTabs()->count(), static_cast<int>(window->Report().PagesCount()));
+        // The data page, which loading puts first, is not what the window opens on.
+        QVERIFY(frxCast<TfrxDataPage>(window->Report().Pages(0)));
+        QVERIFY(!frxCast<TfrxDataPage>(window->Report().Pages(static_cast<std::size_t>(window->PageTabs()->currentIndex()))));
     }
 
     void treeSelectionSelectsOnCanvasAndShowsProperties() {
@@ -125,11 +190,11 @@ private slots:
 
     void editedTextAndFrameWidthChangeModelDrawingAndSavedFile() {
         QTemporaryDir folder;
-        auto window = OpenWindow(kSalesOrder, 936);
+        const QString source = folder.filePath("source.fr3");
+        auto window = OpenSavedCopy(kSalesOrder, source);
         TfrxMemoView* memo = FirstMemoWithText(window->Report());
         window->Select(memo);
-        const QString before = folder.filePath("before.fr3"), after = folder.filePath("after.fr3");
-        QVERIFY(window->SaveAs(before));
+        const QStringList loaded = ModelLines(window->Report());
         const QImage drawnBefore = CanvasImage(*window);
 
         QVERIFY(window->EditProperty("Text", "Hello"));
@@ -139,25 +204,88 @@ private slots:
         QCOMPARE(PropertyShown(window->Properties(), "Text"), QString("Hello"));
         QVERIFY(CanvasImage(*window) != drawnBefore);
 
-        // Until the ".fr3" reader lands, the saved bytes show that nothing
-        // else changed: one element line differs, the memo's.
-        QVERIFY(window->SaveAs(after));
-        const QStringList a = FileLines(before), b = FileLines(after);
-        QCOMPARE(a.size(), b.size());
-        QStringList changed;
-        for (int i = 0; i < a.size(); ++i)
-            if (a[i] != b[i]) changed << b[i];
-        QCOMPARE(changed.size(), 1);
-        QVERIFY(changed[0].contains("Name=\"" + QString::fromStdString(memo->Name()) + "\""));
-        QVERIFY(changed[0].contains("Frame.Width=\"3\""));
-        QVERIFY(changed[0].contains("Text=\"Hello\""));
+        // The saved file reads back with the two changes and nothing else
+        // changed (a frame's width is that of its four lines too; the text is
+        // the memo's lines).
+        const QString edited = folder.filePath("edited.fr3");
+        SaveThroughDialog(*window, *dialogs_, edited);
+        QCOMPARE(dialogs_->FileDialogs.last()[1], source);
+        const QString memoLine = QString::fromStdString("TfrxMemoView " + memo->Name() + " ");
+        QStringList expected{memoLine + "Frame.Width = 3"};
+        for (const char* side : {"Left", "Top", "Right", "Bottom"}) expected << memoLine + "Frame." + side + "Line.Width = 3";
+        expected << memoLine + "Memo = Hello" << memoLine + "Text = Hello";
+        QCOMPARE(ChangedLines(loaded, ReadBack(edited)), expected);
         QVERIFY(dialogs_->Errors.isEmpty());
 
-        // Undone, the file is the one before.
+        // Undone and saved again, nothing has changed.
         window->UndoStack()->undo();
         window->UndoStack()->undo();
-        QVERIFY(window->SaveAs(after));
-        QCOMPARE(test::ReadWholeFile(after), test::ReadWholeFile(before));
+        const QString undone = folder.filePath("undone.fr3");
+        SaveThroughDialog(*window, *dialogs_, undone);
+        QCOMPARE(ChangedLines(loaded, ReadBack(undone)), QStringList());
+    }
+
+    void scriptAndVariablesAreEditedWithUndoAndSaved() {
+        QTemporaryDir folder;
+        auto window = OpenSavedCopy(kSalesOrder, folder.filePath("source.fr3"));
+        const QStringList loaded = ModelLines(window->Report());
+        const QString script = window->Script()->toPlainText();
+        QVERIFY(script.startsWith("procedure "));
+
+        // Typing is one edit, however many keys.
+        window->Script()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(window->Script(), "{ checked }");
+        QCOMPARE(window->UndoStack()->count(), 1);
+        QCOMPARE(window->Report().ScriptText[0], std::string("{ checked }") + script.section('\n', 0, 0).toStdString());
+
+        const int bank = VariableRow(*window, "khyh"), address = VariableRow(*window, "dz");
+        QVERIFY(bank > 0 && address > 0);
+        window->Variables()->item(bank, 1)->setText("'Bank'");
+        window->Variables()->item(address, 0)->setText("Address");
+        QCOMPARE(window->UndoStack()->count(), 3);
+        QCOMPARE(window->Report().Variables.GetVariable("khyh").ToText(), std::string("'Bank'"));
+        QCOMPARE(window->Report().Variables.IndexOf("Address"), address);
+        bool listed = false;  // the tree follows the name
+        for (QTreeWidgetItemIterator it(window->Tree()); *it; ++it) listed |= (*it)->text(0) == "Address";
+        QVERIFY(listed);
+
+        // Categories have no value, and a variable needs a name.
+        QVERIFY(!(window->Variables()->item(VariableRow(*window, " Variables"), 1)->flags() & Qt::ItemIsEditable));
+        window->Variables()->item(bank, 0)->setText("");
+        QCOMPARE(dialogs_->Errors.size(), 1);
+        QCOMPARE(window->Variables()->item(bank, 0)->text(), QString("khyh"));
+        QCOMPARE(window->UndoStack()->count(), 3);
+
+        const QString edited = folder.filePath("edited.fr3");
+        SaveThroughDialog(*window, *dialogs_, edited);
+        QStringList expected = loaded;
+        expected.replaceInStrings(QRegularExpression("^TfrxReport  ScriptText = "), "TfrxReport  ScriptText = { checked }");
+        expected.replaceInStrings(QRegularExpression("^variable khyh = $"), "variable khyh = 'Bank'");
+        expected.replaceInStrings(QRegularExpression("^variable dz = "), "variable Address = ");
+        QCOMPARE(ChangedLines(expected, ReadBack(edited)), QStringList());
+        QCOMPARE(ChangedLines(loaded, ReadBack(edited)).size(), 3);
+
+        // Undone, the model, the views and the tree are as loaded.
+        for (int i = 0; i < 3; ++i) window->UndoStack()->undo();
+        QCOMPARE(ModelLines(window->Report()), loaded);
+        QCOMPARE(window->Script()->toPlainText(), script);
+        QCOMPARE(window->Variables()->item(bank, 1)->text(), QString());
+        QCOMPARE(window->Variables()->item(address, 0)->text(), QString("dz"));
+        listed = false;
+        for (QTreeWidgetItemIterator it(window->Tree()); *it; ++it) listed |= (*it)->text(0) == "Address";
+        QVERIFY(!listed);
+
+        // The script is also the report's ScriptText property: each view follows the other.
+        window->Select(&window->Report());
+        window->Script()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(window->Script(), "//");
+        QVERIFY(PropertyShown(window->Properties(), "ScriptText").startsWith("//procedure "));
+        QVERIFY(window->EditProperty("ScriptText", "begin\nend."));
+        QCOMPARE(window->Script()->toPlainText(), QString("begin\nend.\n"));
+        window->UndoStack()->undo();
+        window->UndoStack()->undo();
+        QCOMPARE(window->Script()->toPlainText(), script);
+        QCOMPARE(ModelLines(window->Report()), loaded);
     }
 
     void valuesAPropertyDoesNotTakeAreRefused_data() {
@@ -224,9 +352,9 @@ private slots:
     }
 
     void passwordIsMaskedAndReportViewsAreFilled() {
-        render::LoadedReport loaded = render::LoadReportFile(test::CorpusTemplate(kSalesOrder), 936);
-        loaded.Report->ReportOptions.Password = "secret-word";
-        ui::Fr3Window window(std::move(loaded), test::CorpusTemplate(kSalesOrder));
+        std::unique_ptr<TfrxReport> report = render::LoadReportFile(test::CorpusTemplate(kSalesOrder), 936);
+        report->ReportOptions.Password = "secret-word";
+        ui::Fr3Window window(std::move(report), test::CorpusTemplate(kSalesOrder));
         window.Select(&window.Report());
         const QString shown = PropertyShown(window.Properties(), "ReportOptions.Password");
         QVERIFY(shown != "<missing>");
@@ -235,10 +363,53 @@ private slots:
         for (int row = 0; row < window.Properties()->rowCount(); ++row)
             QVERIFY(!window.Properties()->item(row, 1)->text().contains("secret"));
         QVERIFY(window.Script()->toPlainText().contains("begin"));
-        // The template renames a band whose name is taken: loading lists it.
-        bool renamed = false;
-        for (int i = 0; i < window.Warnings()->count(); ++i) renamed |= window.Warnings()->item(i)->text().contains("renamed");
-        QVERIFY(renamed);
+    }
+
+    // What loading passed over is listed, whichever kind of file it was.
+    void loadingWarningsAreListed_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("fr3") << "unknown.fr3"
+                             << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><TfrxReport><TfrxReportPage Name=\"Page1\">"
+                                           "<TfrxMemoView Name=\"Memo1\" Sparkle=\"9\" Text=\"a\"/><Glitter/>"
+                                           "</TfrxReportPage></TfrxReport>")
+                             << QStringList{"Sparkle=\"9\": unknown property", "TfrxReportPage.Glitter: unknown element"};
+        test::Fr2Builder b = test::ReportStream(25);
+        const std::size_t badAt = b.Size();
+        test::EndObjectRecord(b, test::BeginObjectRecord(b, 7, 3));  // no page 3
+        b.Byte(253);
+        const auto data = b.Data();
+        QTest::newRow("frf") << "recovered.frf" << QByteArray(reinterpret_cast<const char*>(data.data()), data.size())
+                             << QStringList{QString("record 2 at offset %1 (type 7): ").arg(badAt)};
+    }
+    void loadingWarningsAreListed() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        test::CurrentScratchFolder folder;
+        test::WriteWholeFile(folder.File(file), bytes);
+        ui::Fr3Window window(render::LoadReportFile(folder.File(file), 1252), folder.File(file));
+        QStringList listed;
+        for (int i = 0; i < window.Warnings()->count(); ++i) listed << window.Warnings()->item(i)->text();
+        QCOMPARE(listed.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) QVERIFY2(listed[i].contains(expected[i]), qPrintable(listed[i]));
+    }
+
+    // The FR3 window converts strictly: a damaged record ends the loading, and
+    // the general error message names the record and where it starts.
+    void damagedTemplateGoesToTheGeneralErrorMessage() {
+        test::CurrentScratchFolder folder;
+        test::Fr2Builder b = test::ReportStream(25);
+        const std::size_t badAt = b.Size();
+        b.Byte(100);  // no record type
+        const auto data = b.Data();
+        test::WriteWholeFile(folder.File("bad.frf"), QByteArray(reinterpret_cast<const char*>(data.data()), data.size()));
+        ui::OpenFr3Window(nullptr, folder.File("bad.frf"), 1252);
+        QCOMPARE(dialogs_->Errors.size(), 1);
+        const QString shown = dialogs_->Errors[0];
+        QVERIFY2(shown.contains("bad.frf") && shown.contains(QString("record 2 (type 100) at offset %1").arg(badAt)),
+                 qPrintable(shown));
     }
 
 private:

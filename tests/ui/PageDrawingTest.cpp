@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "fr3model/ChartView.h"
 #include "fr3model/DataBand.h"
 #include "fr3model/ButtonControls.h"
 #include "fr3model/LineView.h"
@@ -17,6 +18,7 @@
 #include "ui/render/Fr2PageDrawing.h"
 #include "ui/render/Fr2Template.h"
 #include "ui/render/PageImages.h"
+#include "ui/render/ViewDrawing.h"
 
 using namespace frx;
 
@@ -25,7 +27,7 @@ namespace {
 constexpr std::int32_t kRed = 0x0000FF, kBlue = 0xFF0000;
 
 TfrxMemoView* AddMemo(TfrxReportPage* page, double x, double y, double w, double h) {
-    auto* memo = Adopt(std::make_unique<TfrxMemoView>(nullptr), page);
+    auto* memo = &page->Add<TfrxMemoView>();
     memo->SetBounds(x, y, w, h);
     return memo;
 }
@@ -84,10 +86,10 @@ private slots:
         // take their Left from the page and their Top from the band.
         test::PageScene scene;
         scene.Page->LeftMargin = 10;
-        auto* band = Adopt(std::make_unique<TfrxMasterData>(nullptr), scene.Page);
+        auto* band = &scene.Page->Add<TfrxMasterData>();
         band->SetBounds(-38, 100, 700, 60);
         TfrxMemoView* memo = AddMemo(scene.Page, 0, 0, 40, 20);
-        memo->SetParent(band);
+        memo->SetParent(*band);
         memo->SetBounds(50, 10, 40, 20);
         memo->SetColor(kRed);
         const QImage image = render::RenderPage(*scene.Page, 1);
@@ -143,7 +145,7 @@ private slots:
         QFETCH(QPoint, inked);
         QFETCH(QPoint, blank);
         test::PageScene scene;
-        auto* line = Adopt(std::make_unique<TfrxLineView>(nullptr), scene.Page);
+        auto* line = &scene.Page->Add<TfrxLineView>();
         line->SetBounds(10, 210, 100, height);
         line->Diagonal = diagonal;
         line->Frame().SetWidth(3);
@@ -169,7 +171,7 @@ private slots:
         for (int y = 0; y < 8; ++y)
             for (int x = 8; x < 16; ++x) source.setPixelColor(x, y, Qt::blue);
         test::PageScene scene;
-        auto* picture = Adopt(std::make_unique<TfrxPictureView>(nullptr), scene.Page);
+        auto* picture = &scene.Page->Add<TfrxPictureView>();
         picture->SetBounds(100, 100, 80, 40);
         picture->Stretched = true;
         picture->KeepAspectRatio = false;
@@ -196,7 +198,7 @@ private slots:
         QFETCH(QPoint, filled);
         QFETCH(QPoint, empty);
         test::PageScene scene;
-        auto* view = Adopt(std::make_unique<TfrxShapeView>(nullptr), scene.Page);
+        auto* view = &scene.Page->Add<TfrxShapeView>();
         view->SetBounds(100, 100, 100, 80);
         view->Shape = static_cast<TfrxShapeKind>(shape);
         view->FillHolder().SetColor(kRed);
@@ -205,11 +207,51 @@ private slots:
         QVERIFY(test::IsNear(image.pixelColor(empty), Qt::white));
     }
 
+    void memoWithAHighlightIsMarkedInItsCorner() {
+        test::PageScene scene;
+        TfrxMemoView* plain = AddMemo(scene.Page, 20, 20, 100, 40);
+        TfrxMemoView* conditional = AddMemo(scene.Page, 20, 100, 100, 40);
+        conditional->Highlights().Add().Condition = "<Value> > 0";
+        conditional->SetColor(kBlue);
+        plain->SetColor(kBlue);
+        const QImage image = render::RenderPage(*scene.Page, 1);
+        // Top right-hand corner: the mark only where a condition is.
+        QVERIFY(test::IsNear(image.pixelColor(117, 102), render::kHighlightMarkColor));
+        QVERIFY(test::IsNear(image.pixelColor(117, 22), Qt::blue));
+        // The rest shows the memo's own look, not the highlight's (red font, no fill).
+        QVERIFY(test::IsNear(image.pixelColor(60, 120), Qt::blue));
+        QVERIFY(test::IsNear(image.pixelColor(105, 120), Qt::blue));
+    }
+
+    void chartIsABoxNamingItsSeries() {
+        test::PageScene scene;
+        auto* converted = &scene.Page->Add<TfrxChartView>();
+        converted->SetName("Chart1");
+        converted->SetBounds(20, 20, 200, 120);
+        converted->Chart().Series = {{TChartSeriesClass::Line}, {TChartSeriesClass::Bar}, {TChartSeriesClass::Line}};
+        QCOMPARE(render::BoxLabel(*converted), QString("TfrxChartView Chart1\n3 series: TLineSeries ×2, TBarSeries ×1"));
+        // A chart read from a file holds its stream as read, its series only there.
+        TChart pie;
+        pie.Series = {{TChartSeriesClass::Pie}};
+        auto* loaded = &scene.Page->Add<TfrxChartView>();
+        loaded->SetName("Chart2");
+        loaded->SetChartStream(SaveChartToStream(pie));
+        QCOMPARE(render::BoxLabel(*loaded), QString("TfrxChartView Chart2\n1 series: TPieSeries ×1"));
+        loaded->SetChartStream("TPF0 damaged");
+        loaded->SeriesData().Add();
+        QCOMPARE(render::BoxLabel(*loaded), QString("TfrxChartView Chart2\n1 series"));
+        loaded->SetChartStream(SaveChartToStream(TChart{}));
+        QCOMPARE(render::BoxLabel(*loaded), QString("TfrxChartView Chart2\nno series"));
+
+        const QImage image = render::RenderPage(*scene.Page, 1);
+        QVERIFY(test::IsNear(image.pixelColor(30, 30), QColor(240, 244, 250), 4));  // the box, not the chart's white
+    }
+
     void dialogPageIsAFormWithItsControls() {
         test::PageScene scene;
-        auto* dialog = Adopt(std::make_unique<TfrxDialogPage>(nullptr), scene.Report.get());
+        auto* dialog = &scene.Report->Add<TfrxDialogPage>();
         dialog->SetBounds(0, 0, 300, 200);
-        auto* button = Adopt(std::make_unique<TfrxButtonControl>(nullptr), dialog);
+        auto* button = &dialog->Add<TfrxButtonControl>();
         button->SetBounds(20, 30, 80, 25);
         button->Caption = "OK";
         const QImage image = render::RenderPage(*dialog, 1);

@@ -30,6 +30,10 @@ public:
         FileDialogs << QStringList{title, folder, filter};
         return NextFiles.isEmpty() ? QString() : NextFiles.takeFirst();
     }
+    QString ChooseSaveFile(QWidget*, const QString& title, const QString& suggested, const QString& filter) override {
+        FileDialogs << QStringList{title, suggested, filter};
+        return NextFiles.isEmpty() ? QString() : NextFiles.takeFirst();
+    }
     QString ChooseFolder(QWidget*, const QString& title) override {
         FolderDialogTitles << title;
         return NextFolders.isEmpty() ? QString() : NextFolders.takeFirst();
@@ -38,7 +42,7 @@ public:
     void OpenFr3Window(QWidget*, const QString& path, int codePage) override { Opened.append({"FR3", path, codePage}); }
 
     QStringList Messages, Details, Errors, Texts, FolderDialogTitles;
-    QList<QStringList> FileDialogs;  // title, start folder, filter
+    QList<QStringList> FileDialogs;  // title, start folder or suggested file, filter
     QList<OpenedWindow> Opened;
     QStringList NextFiles, NextFolders;  // answers, in order; empty = cancelled
 };

@@ -9,8 +9,7 @@
 namespace frx::test {
 
 PageScene::PageScene() : Report(std::make_unique<TfrxReport>()) {
-    auto page = std::make_unique<TfrxReportPage>(nullptr);
-    Page = Adopt(std::move(page), Report.get());
+    Page = &Report->Add<TfrxReportPage>();
     Page->SetName("Page1");
 }
 

@@ -1,11 +1,12 @@
-// Runs the test class named by the first argument, with the application the
-// program itself uses and settings of its own.
+// Runs the test class named by the first argument, with the application and
+// the FR2 hooks the program itself uses, and settings of its own.
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 #include "GuiTest.h"
+#include "converter/FR2Compatibility.h"
 #include "ui/DesktopApplication.h"
 
 namespace frx::test {
@@ -19,6 +20,7 @@ std::map<std::string, GuiTestFactory>& GuiTests() {
 
 int main(int argc, char** argv) {
     frx::ui::DesktopApplication application(argc, argv);
+    const frx::FR2CompatibilityScope fr2Compatibility;
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());

@@ -68,9 +68,9 @@ QStringList RenderTemplate(const RenderRequest& request) {
     QStringList written;
     auto name = [&](const char* kind, std::size_t index) { return base + "-" + kind + "-" + QString::number(index + 1) + ".png"; };
     if (!IsFr2Path(request.Input)) {
-        const LoadedReport loaded = LoadReportFile(request.Input, request.CodePage);
-        for (std::size_t i = 0; i < loaded.Report->PagesCount(); ++i)
-            Save(RenderPage(*loaded.Report->Pages(i), request.Scale), name("fr3", i), written);
+        const std::unique_ptr<TfrxReport> report = LoadReportFile(request.Input, request.CodePage);
+        for (std::size_t i = 0; i < report->PagesCount(); ++i)
+            Save(RenderPage(*report->Pages(i), request.Scale), name("fr3", i), written);
         return written;
     }
     const Fr2Template t = ReadFr2Template(ReadTemplateBytes(request.Input), request.CodePage);

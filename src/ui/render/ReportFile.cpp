@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
+#include <string_view>
 
+#include "converter/Convert.h"
+#include "fr3model/FR2Events.h"
 #include "fr3model/Report.h"
-#include "ui/render/Fr2Template.h"
+#include "fr3xml/ReportLoading.h"
 
 namespace frx::render {
 
@@ -21,20 +24,16 @@ std::vector<std::uint8_t> ReadTemplateBytes(const QString& path) {
 
 bool IsFr2Path(const QString& path) { return QFileInfo(path).suffix().compare("frf", Qt::CaseInsensitive) == 0; }
 
-LoadedReport LoadReportFile(const QString& path, int codePage) {
+std::unique_ptr<TfrxReport> LoadReportFile(const QString& path, int codePage) {
+    // Without the hook an FR2 stream would be read as XML and fail for no good reason.
+    if (IsFr2Path(path) && !(frxFR2Events() && frxFR2Events()->OnLoad))
+        throw std::logic_error("FR2 templates load only through the installed FR2 loading hook");
     const std::vector<std::uint8_t> bytes = ReadTemplateBytes(path);
-    LoadedReport loaded;
-    if (!IsFr2Path(path))
-        throw std::runtime_error("this build reads FR2 templates (\".frf\") only");
-    Fr2Template t = ReadFr2Template(bytes, codePage);
-    if (!t.Error.empty()) throw std::runtime_error(t.Error);
-    for (const RecordLogEntry& r : t.Records) {
-        if (r.Result == RecordLogEntry::Outcome::Error) loaded.Warnings.push_back("@" + std::to_string(r.Offset) + ": " + r.Error);
-        for (const std::string& note : r.Notes) loaded.Warnings.push_back("@" + std::to_string(r.Offset) + ": " + note);
-    }
-    loaded.Warnings.insert(loaded.Warnings.end(), t.PassNotes.begin(), t.PassNotes.end());
-    loaded.Report = std::move(t.Report);
-    return loaded;
+    auto report = std::make_unique<TfrxReport>();
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!LoadReportFromBytes(*report, text, codePage > 0 ? codePage : DefaultConvertOptions().AnsiCodePage))
+        throw std::runtime_error(report->Errors.empty() ? "the file could not be loaded" : report->Errors.back());
+    return report;
 }
 
 }  // namespace frx::render

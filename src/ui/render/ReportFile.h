@@ -2,7 +2,6 @@
 // Reading a template file of either kind into an FR3 report model.
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <QString>
@@ -15,13 +14,11 @@ namespace frx::render {
 std::vector<std::uint8_t> ReadTemplateBytes(const QString& path);
 bool IsFr2Path(const QString& path);
 
-struct LoadedReport {
-    std::unique_ptr<TfrxReport> Report;
-    std::vector<std::string> Warnings;  // what loading skipped or mended
-};
-
-// ".frf" is converted (codePage 0 follows the locale); ".fr3" is read as XML.
-// Throws when the file cannot be read or converted.
-LoadedReport LoadReportFile(const QString& path, int codePage);
+// Loads the file as a report loads itself: an FR2 stream goes through the
+// loading hook (which must be installed for ".frf" files), anything else
+// through the ".fr3" reader. `codePage` is that of 8-bit text; 0 follows the
+// locale. What loading passed over is in the report's Errors. Throws, with
+// the reason, when the file cannot be read or loaded.
+std::unique_ptr<TfrxReport> LoadReportFile(const QString& path, int codePage);
 
 }  // namespace frx::render

@@ -3,9 +3,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "fr3model/BarCodeView.h"
+#include "fr3model/ChartView.h"
 #include "fr3model/CheckBoxView.h"
 #include "fr3model/LineView.h"
 #include "fr3model/Memo.h"
@@ -13,6 +19,7 @@
 #include "fr3model/PictureView.h"
 #include "fr3model/ShapeView.h"
 #include "fr3model/Subreport.h"
+#include "platform/ComponentStreamReader.h"
 #include "ui/render/Colors.h"
 #include "ui/render/Fonts.h"
 #include "ui/render/FrameAndFill.h"
@@ -53,6 +60,25 @@ Qt::Alignment VerticalOf(TfrxVAlign a) {
     }
 }
 
+bool HasHighlight(const TfrxCustomMemoView& memo) {
+    for (const auto& h : memo.Highlights())
+        if (!h->Condition.empty()) return true;
+    return false;
+}
+
+// A small triangle in the top right-hand corner.
+void DrawHighlightMark(QPainter& painter, const QRectF& rect) {
+    const double side = std::min({8.0, rect.width() / 3, rect.height() / 3});
+    if (side <= 0) return;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kHighlightMarkColor);
+    painter.drawPolygon(QPolygonF{rect.topRight(), rect.topRight() - QPointF(side, 0), rect.topRight() + QPointF(0, side)});
+    painter.restore();
+}
+
+// Highlights apply only while the report runs and their condition holds, so a
+// memo is drawn in its default look; the corner mark tells that it may change.
 void DrawMemo(QPainter& painter, const TfrxCustomMemoView& memo, const QRectF& rect) {
     DrawFill(painter, rect, memo.Fill());
     TextBoxStyle style;
@@ -69,6 +95,7 @@ void DrawMemo(QPainter& painter, const TfrxCustomMemoView& memo, const QRectF& r
     style.Clip = memo.Clipped;
     if (style.Color.isValid()) DrawTextBox(painter, rect, Q(memo.Text()), style);
     DrawFrame(painter, rect, memo.Frame());
+    if (HasHighlight(memo)) DrawHighlightMark(painter, rect.normalized());
 }
 
 void DrawArrow(QPainter& painter, QPointF tip, QPointF from, const TfrxCustomLineView& line) {
@@ -200,8 +227,34 @@ void DrawCheckBox(QPainter& painter, const TfrxCheckBoxView& box, const QRectF& 
     DrawFrame(painter, rect, box.Frame());
 }
 
-QString LabelOf(const TfrxView& view) {
+// The chart's series by class, with how many of each, from the chart's stream
+// (a chart loaded from a file keeps its stream as it was read).
+QString SeriesText(const TfrxChartView& chart) {
+    std::vector<std::string> classes;
+    try {
+        classes = ChildComponentClasses(chart.ChartStream());
+    } catch (const std::exception&) {
+        return QStringLiteral("%1 series").arg(chart.SeriesData().Count());  // what the series data tells
+    }
+    if (classes.empty()) return QStringLiteral("no series");
+    std::vector<std::pair<std::string, int>> counts;  // in the order the classes first appear
+    for (const std::string& c : classes) {
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == c; });
+        if (it == counts.end())
+            counts.emplace_back(c, 1);
+        else
+            ++it->second;
+    }
+    QStringList parts;
+    for (const auto& [name, count] : counts) parts << QStringLiteral("%1 ×%2").arg(Q(name)).arg(count);
+    return QStringLiteral("%1 series: %2").arg(classes.size()).arg(parts.join(", "));
+}
+
+}  // namespace
+
+QString BoxLabel(const TfrxView& view) {
     QString label = ClassAndName(view);
+    if (const auto* chart = frxCast<TfrxChartView>(&view)) return label + "\n" + SeriesText(*chart);
     if (const auto* bar = frxCast<TfrxBarCodeView>(&view))
         return label + "\n" + EnumText(*bar, "BarType") + ": " + Q(bar->Expression.empty() ? bar->Text : bar->Expression);
     if (const auto* sub = frxCast<TfrxSubreport>(&view))
@@ -210,15 +263,13 @@ QString LabelOf(const TfrxView& view) {
     return label;
 }
 
-}  // namespace
-
 void DrawView(QPainter& painter, const TfrxView& view, const QRectF& rect) {
     if (const auto* memo = frxCast<TfrxCustomMemoView>(&view)) return DrawMemo(painter, *memo, rect);
     if (const auto* line = frxCast<TfrxCustomLineView>(&view)) return DrawLine(painter, *line, rect);
     if (const auto* shape = frxCast<TfrxShapeView>(&view)) return DrawShape(painter, *shape, rect);
     if (const auto* picture = frxCast<TfrxPictureView>(&view)) return DrawPicture(painter, *picture, rect);
     if (const auto* check = frxCast<TfrxCheckBoxView>(&view)) return DrawCheckBox(painter, *check, rect);
-    DrawLabelledBox(painter, rect.normalized(), LabelOf(view));
+    DrawLabelledBox(painter, rect.normalized(), BoxLabel(view));
     DrawFrame(painter, rect, view.Frame());
 }
 

@@ -281,6 +281,10 @@ the outer ones stay
         <translation>Loading warnings</translation>
     </message>
     <message>
+        <source>变量名不能为空</source>
+        <translation>A variable needs a name</translation>
+    </message>
+    <message>
         <source>另存为…</source>
         <translation>Save as...</translation>
     </message>

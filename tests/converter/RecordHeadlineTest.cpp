@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/RecordLogText.h"
+#include "converter/RecoveredErrors.h"
 #include "converter/PassLog.h"
 
 namespace frx {
