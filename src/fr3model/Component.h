@@ -4,12 +4,12 @@
 // parent is owned by it and by nothing else; one without parent belongs to
 // whoever holds it and comes into a tree through Adopt.
 #include <memory>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "fr3model/ChildView.h"
 #include "fr3model/Font.h"
 #include "fr3model/Persistent.h"
 
@@ -66,9 +66,7 @@ public:
     // Moves the component to the first place among its parent's children.
     void MoveToFirst();
     // The children in order.
-    auto Objects() const {
-        return std::views::transform(FObjects, [](const std::unique_ptr<TfrxComponent>& c) { return c.get(); });
-    }
+    TfrxChildView<TfrxComponent> Objects() const { return TfrxChildView<TfrxComponent>(FObjects); }
     // All descendants, depth first, pre-order; the component itself excluded.
     std::vector<TfrxComponent*> AllObjects() const;
     // First descendant named `name` (ASCII case-insensitive), in document order.
