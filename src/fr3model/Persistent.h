@@ -91,6 +91,18 @@ struct StoredRule {
 inline constexpr StoredRule kStoredAlways{};
 inline constexpr StoredRule kStoredNever{StoredRule::Never, nullptr};
 
+// Readers of a value for the writer, without a PropValue and without copying:
+// the table builders make the one that fits the member's type, and a row
+// without any (a hand-written getter) is read through Get.
+struct PropPeek {
+    std::int64_t (*Ordinal)(const TfrxPersistent&) = nullptr;
+    double (*Float)(const TfrxPersistent&) = nullptr;
+    // A getter that returns its string by value leaves it in `scratch`.
+    std::string_view (*Text)(const TfrxPersistent&, std::string& scratch) = nullptr;
+    const TStringList* (*Lines)(const TfrxPersistent&) = nullptr;
+    const TfrxPersistent* (*Object)(const TfrxPersistent&) = nullptr;
+};
+
 struct PropInfo {
     std::string_view Name;
     PropKind Kind;
@@ -101,6 +113,7 @@ struct PropInfo {
     PropSetter Set = nullptr;                    // none: read-only
     ClassRole Role = ClassRole::Nested;          // Class only
     PropPlace Place = PropPlace::Attribute;
+    PropPeek Peek = {};
 };
 
 // Class metadata: element name, base, published properties (base ones first; a

@@ -17,6 +17,7 @@
 //   InData(Int<&TfrxDialogComponent::DataLeft, &TfrxDialogComponent::SetDataLeft>("pLeft"))
 #include <concepts>
 #include <type_traits>
+#include <utility>
 
 #include "fr3model/Collection.h"
 #include "fr3model/ComponentList.h"
@@ -103,6 +104,43 @@ T FromValue(const PropValue& v) {
     }
 }
 
+// The member itself: a reference to a field, or what the getter returns.
+template <auto Get>
+decltype(auto) Member(const TfrxPersistent& obj) {
+    using Traits = MemberTraits<decltype(Get)>;
+    const auto& o = static_cast<const typename Traits::Class&>(obj);
+    if constexpr (std::is_member_function_pointer_v<decltype(Get)>)
+        return (o.*Get)();
+    else
+        return (o.*Get);
+}
+
+template <auto Get>
+constexpr PropPeek PeekFor() {
+    using R = decltype(Member<Get>(std::declval<const TfrxPersistent&>()));
+    using B = Bare<R>;
+    PropPeek peek;
+    if constexpr (std::is_same_v<B, bool> || std::is_enum_v<B> || std::is_integral_v<B>) {
+        peek.Ordinal = [](const TfrxPersistent& o) { return static_cast<std::int64_t>(Member<Get>(o)); };
+    } else if constexpr (std::is_floating_point_v<B>) {
+        peek.Float = [](const TfrxPersistent& o) { return static_cast<double>(Member<Get>(o)); };
+    } else if constexpr (std::is_same_v<B, std::string> && std::is_reference_v<R>) {
+        peek.Text = [](const TfrxPersistent& o, std::string&) -> std::string_view { return Member<Get>(o); };
+    } else if constexpr (std::is_same_v<B, std::string>) {
+        peek.Text = [](const TfrxPersistent& o, std::string& scratch) -> std::string_view {
+            scratch = Member<Get>(o);
+            return scratch;
+        };
+    } else if constexpr (std::is_same_v<B, TStringList> && std::is_reference_v<R>) {
+        peek.Lines = [](const TfrxPersistent& o) { return &Member<Get>(o); };
+    } else if constexpr (std::is_pointer_v<B>) {
+        peek.Object = [](const TfrxPersistent& o) -> const TfrxPersistent* { return Member<Get>(o); };
+    } else if constexpr (std::is_base_of_v<TfrxPersistent, B> && std::is_reference_v<R>) {
+        peek.Object = [](const TfrxPersistent& o) -> const TfrxPersistent* { return &Member<Get>(o); };
+    }
+    return peek;
+}
+
 template <auto Get>
 PropValue Read(const TfrxPersistent& obj) {
     using Traits = MemberTraits<decltype(Get)>;
@@ -178,8 +216,16 @@ constexpr StoredRule StoredIf() {
 template <auto G, auto S = G>
 constexpr PropInfo Prop(std::string_view name, PropKind kind, std::optional<std::int64_t> def = {},
                         StoredRule stored = {}, const EnumInfo* enumInfo = nullptr) {
-    return PropInfo{name, kind, enumInfo, def, stored, &prop_detail::Read<G>,
-                    prop_detail::SetterFor<G, S>(), ClassRole::Nested};
+    return PropInfo{name,
+                    kind,
+                    enumInfo,
+                    def,
+                    stored,
+                    &prop_detail::Read<G>,
+                    prop_detail::SetterFor<G, S>(),
+                    ClassRole::Nested,
+                    PropPlace::Attribute,
+                    prop_detail::PeekFor<G>()};
 }
 
 template <auto G, auto S = G>

@@ -2,17 +2,17 @@
 
 #include "fr3model/Component.h"
 #include "fr3model/Report.h"
-#include "fr3xml/Serializer.h"
-#include "fr3xml/XmlItem.h"
+#include "fr3xml/ReportSaving.h"
+#include "fr3xml/XmlReader.h"
 
 namespace frx {
 
 std::vector<AttributeProblem> AssignComponent(TfrxComponent& target, const TfrxComponent& source) {
-    TfrxXMLItem element;
-    TfrxXMLSerializer serializer(source.Report());
-    serializer.SerializeDefaultValues = true;
-    serializer.HandleNestedProperties = true;
-    serializer.WriteRootComponent(source, false, element);  // the root element carries no Name
+    // The root element carries no Name.
+    TfrxXMLDocument written;
+    // The current header: no ANSI attribute text to decode, whatever the code page.
+    ReadXmlDocument(SaveComponentToString(source, false, true), written, 65001);
+    const TfrxXMLItem& element = written.Root();
 
     target.Clear();
     TfrxAttributeReader reader([&target](std::string_view name) -> TfrxComponent* {

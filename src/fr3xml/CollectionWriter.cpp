@@ -6,18 +6,22 @@
 
 namespace frx {
 
-void frxSaveCollection(const TfrxCollectionBase& collection, std::string_view name, TfrxXMLItem& item,
+void frxSaveCollection(const TfrxCollectionBase& collection, std::string_view name, TfrxXMLWriter& writer,
                        const TfrxComponent* owner) {
-    TfrxXMLItem& list = item.Add(std::string(name));
     TfrxXMLSerializer serializer(owner ? owner->Report() : nullptr);
     serializer.HandleNestedProperties = false;
-    for (std::size_t i = 0; i < collection.Count(); ++i)
-        list.Add("item").Text = serializer.ObjToXML(collection.ItemAt(i));
+    writer.OpenElement(name);
+    for (std::size_t i = 0; i < collection.Count(); ++i) {
+        writer.OpenElement("item");
+        serializer.WriteAttributes(collection.ItemAt(i), writer.Attributes());
+        writer.CloseElement();
+    }
+    writer.CloseElement();
 }
 
 void frxWriteCollectionData(const TfrxCollectionBase& collection, TBinaryPropertyWriter& w,
                             const TfrxComponent* owner) {
-    const TfrxXMLSerializer serializer(owner ? owner->Report() : nullptr);
+    TfrxXMLSerializer serializer(owner ? owner->Report() : nullptr);
     w.WriteListBegin();
     for (std::size_t i = 0; i < collection.Count(); ++i) {
         w.WriteListBegin();

@@ -4,14 +4,15 @@
 #include <string_view>
 
 #include "fr3model/Collection.h"
-#include "fr3xml/XmlItem.h"
+#include "fr3xml/XmlWriter.h"
 
 namespace frx {
 
 class TBinaryPropertyWriter;
 class TfrxComponent;
 
-void frxSaveCollection(const TfrxCollectionBase& collection, std::string_view name, TfrxXMLItem& item,
+// `name` must stay valid until the element is closed (a table row's name).
+void frxSaveCollection(const TfrxCollectionBase& collection, std::string_view name, TfrxXMLWriter& writer,
                        const TfrxComponent* owner);
 // A list of the entries, each a list holding one string: its attribute text.
 void frxWriteCollectionData(const TfrxCollectionBase& collection, TBinaryPropertyWriter& w,

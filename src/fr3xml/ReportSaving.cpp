@@ -3,7 +3,7 @@
 #include "fr3model/Report.h"
 #include "fr3xml/ReportPassword.h"
 #include "fr3xml/Serializer.h"
-#include "fr3xml/XmlDocument.h"
+#include "fr3xml/XmlWriter.h"
 #include "platform/AtomicFile.h"
 
 namespace frx {
@@ -31,37 +31,47 @@ private:
     TfrxComponent* FPreview;
 };
 
-}  // namespace
-
-namespace {
-
-std::string SaveToString(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues,
-                         std::vector<std::string>* replacements) {
-    TfrxXMLDocument doc;
-    doc.AutoIndent = true;
+// The whole document, element by element, onto the sink, then flushed.
+void Save(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues,
+          std::vector<std::string>* replacements, ByteSink& sink) {
+    TfrxXMLWriter writer(sink, true);
+    writer.WriteHeader();
     TfrxXMLSerializer serializer(component.Report());
     serializer.SerializeDefaultValues = saveDefaultValues;
     serializer.Replacements = replacements;
-    serializer.WriteRootComponent(component, saveChildren, doc.Root());
-    return doc.SaveToString();
+    serializer.WriteRootComponent(component, saveChildren, writer);
+    sink.Flush();
 }
 
 }  // namespace
 
 std::string SaveComponentToString(const TfrxComponent& component, bool saveChildren, bool saveDefaultValues) {
-    return SaveToString(component, saveChildren, saveDefaultValues, nullptr);
+    std::string out;
+    StringSink sink(out);
+    Save(component, saveChildren, saveDefaultValues, nullptr, sink);
+    return out;
+}
+
+void SaveReportToSink(TfrxReport& report, ByteSink& sink, std::vector<std::string>* replacements) {
+    SavingScope scope(report);
+    Save(report, true, false, replacements, sink);
 }
 
 std::string SaveReportToString(TfrxReport& report, std::vector<std::string>* replacements) {
-    SavingScope scope(report);
-    return SaveToString(report, true, false, replacements);
+    std::string out;
+    StringSink sink(out);
+    SaveReportToSink(report, sink, replacements);
+    return out;
 }
 
-void SaveReportToStream(TfrxReport& report, std::ostream& stream) { stream << SaveReportToString(report); }
+void SaveReportToStream(TfrxReport& report, std::ostream& stream) {
+    StreamSink sink(stream);
+    SaveReportToSink(report, sink);
+}
 
 void SaveReportToFile(TfrxReport& report, const std::filesystem::path& fileName,
                       std::vector<std::string>* replacements) {
-    WriteFileAtomically(fileName, SaveReportToString(report, replacements));
+    WriteFileAtomically(fileName, [&](ByteSink& sink) { SaveReportToSink(report, sink, replacements); });
 }
 
 }  // namespace frx

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ByteSink.h"
+
 namespace frx {
 
 class TfrxComponent;
@@ -16,8 +18,12 @@ std::string SaveComponentToString(const TfrxComponent& component, bool saveChild
 // `replacements`, when given, receives one line per value in which a character
 // XML forbids was written as a space.
 std::string SaveReportToString(TfrxReport& report, std::vector<std::string>* replacements = nullptr);
+// The same written onto a sink, which is flushed at the end.
+void SaveReportToSink(TfrxReport& report, ByteSink& sink, std::vector<std::string>* replacements = nullptr);
+// Throws std::ios_base::failure when the stream refuses the bytes.
 void SaveReportToStream(TfrxReport& report, std::ostream& stream);
-// Builds the document in memory and replaces the file only once it is complete.
+// Writes the document through a buffer onto a temporary file beside the target
+// and replaces the target only once the file is complete and on disk.
 void SaveReportToFile(TfrxReport& report, const std::filesystem::path& fileName,
                       std::vector<std::string>* replacements = nullptr);
 

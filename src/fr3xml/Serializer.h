@@ -1,12 +1,14 @@
 #pragma once
-// Turns components into XML elements by walking their published-property tables.
+// Writes components as XML elements by walking their published-property tables,
+// straight onto the writer's sink: no element tree, no attribute strings.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fr3model/Collection.h"
 #include "fr3model/Component.h"
-#include "fr3xml/XmlItem.h"
+#include "fr3xml/XmlWriter.h"
+#include "platform/ByteSink.h"
 
 namespace frx {
 
@@ -22,27 +24,39 @@ public:
     // Receives one line per value in which a character XML forbids was written as a space.
     std::vector<std::string>* Replacements = nullptr;
 
-    // The attribute string of one object; each name prefixed with `prefix`.
+    // The attribute string of one object (each pair after a space); each name
+    // prefixed with `prefix`.
     std::string ObjToXML(const TfrxPersistent& obj, std::string_view prefix = {}) const;
-    // Fills `item` from `root` and, when asked, all its descendants.
-    void WriteRootComponent(const TfrxComponent& root, bool saveChildren, TfrxXMLItem& item);
+    // The same written to `out`.
+    void WriteAttributes(const TfrxPersistent& obj, ByteSink& out);
+    // Writes the element of `root` and, when asked, those of all its descendants.
+    void WriteRootComponent(const TfrxComponent& root, bool saveChildren, TfrxXMLWriter& writer);
     // A nested object written as a document of its own, rooted at its class name.
-    std::string NestedDocument(const TfrxPersistent& obj, const TfrxComponent* context) const;
+    std::string NestedDocument(const TfrxPersistent& obj, const TfrxComponent* context);
 
 private:
-    void WriteComponent(const TfrxComponent& c, bool isRoot, bool saveChildren, TfrxXMLItem& item) const;
-    void AppendProperty(const TfrxPersistent& obj, const PropInfo& prop, std::string_view prefix,
-                        std::string& out) const;
+    void WriteComponent(const TfrxComponent& c, bool isRoot, bool saveChildren, TfrxXMLWriter& writer);
+    // The attributes of `obj`, each name after FPrefix.
+    void WriteObject(const TfrxPersistent& obj, ByteSink& out);
+    void WriteProperty(const TfrxPersistent& obj, const PropInfo& prop, ByteSink& out);
     // Defined data: the rows placed in PropData, in table order.
-    void AppendPropData(const TfrxPersistent& obj, std::string_view prefix, std::string& out) const;
+    void WritePropData(const TfrxPersistent& obj, ByteSink& out);
     // Nested elements: the rows placed as elements. `context` is the component
     // whose report names references.
-    void WriteElementRows(const TfrxPersistent& obj, TfrxXMLItem& item, const TfrxComponent* context) const;
-    // The escaped value of a property; a forbidden character is noted.
-    std::string Escaped(std::string_view prefix, std::string_view name, std::string_view value) const;
+    void WriteElementRows(const TfrxPersistent& obj, TfrxXMLWriter& writer, const TfrxComponent* context);
+    // ` <prefix><name><suffix>="`: the value and the closing quote follow.
+    void StartAttribute(ByteSink& out, std::string_view name, std::string_view suffix = {}) const;
+    // Lines joined with CR LF, escaped, and the closing quote.
+    void FinishLines(ByteSink& out, const TStringList& lines, std::string_view name, std::string_view suffix);
+    // An escaped value and the closing quote.
+    void FinishEscaped(ByteSink& out, std::string_view value, std::string_view name);
+    // Notes that the value of an attribute had a character written as a space.
+    void NoteReplacement(std::string_view name, std::string_view suffix);
 
     const TfrxComponent* FOwner;
-    mutable const TfrxComponent* FWriting = nullptr;  // the component whose attributes are built
+    const TfrxComponent* FWriting = nullptr;  // the component whose attributes are written
+    std::string FPrefix;                      // "Font." while a nested object is written
+    std::string FScratch;                     // string values that getters return by value
 };
 
 // The text by which a reference to `c` is written, relative to `root`.

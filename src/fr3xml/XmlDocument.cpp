@@ -1,22 +1,31 @@
 #include "fr3xml/XmlDocument.h"
 
-#include <sstream>
-
 #include "fr3xml/XmlWriter.h"
+#include "platform/ByteSink.h"
 
 namespace frx {
 
-void TfrxXMLDocument::SaveToStream(std::ostream& stream) const {
-    TfrxXMLWriter writer(stream);
-    writer.AutoIndent = AutoIndent;
+namespace {
+
+void Save(const TfrxXMLItem& root, bool autoIndent, ByteSink& sink) {
+    TfrxXMLWriter writer(sink, autoIndent);
     writer.WriteHeader();
-    writer.WriteRootItem(FRoot);
+    writer.WriteItem(root);
+    sink.Flush();
+}
+
+}  // namespace
+
+void TfrxXMLDocument::SaveToStream(std::ostream& stream) const {
+    StreamSink sink(stream);
+    Save(FRoot, AutoIndent, sink);
 }
 
 std::string TfrxXMLDocument::SaveToString() const {
-    std::ostringstream stream;
-    SaveToStream(stream);
-    return std::move(stream).str();
+    std::string out;
+    StringSink sink(out);
+    Save(FRoot, AutoIndent, sink);
+    return out;
 }
 
 }  // namespace frx

@@ -80,37 +80,62 @@ std::optional<NumericReference> ParseCharacterReference(std::string_view s) {
 
 }  // namespace
 
-std::string frxEscapeXML(std::string_view value) {
+namespace {
+
+// Appends to a string as a ByteSink does to its destination.
+struct StringOut {
+    std::string& Text;
+    void Put(std::string_view s) { Text.append(s); }
+    void Put(char c) { Text.push_back(c); }
+};
+
+// The escaping of frxEscapeXML onto `out`; true when a character was written as a space.
+template <class Out>
+bool EscapeOnto(Out& out, std::string_view value) {
     std::size_t pos = 0;
     while (pos < value.size() && !IsSpecial(value[pos])) ++pos;
-    if (pos == value.size()) return std::string(value);
-
-    std::string out;
-    out.reserve(value.size() + value.size() / 4 + 16);
+    if (pos == value.size()) {
+        out.Put(value);
+        return false;
+    }
+    bool replaced = false;
     std::size_t copied = 0;
     for (; pos < value.size(); ++pos) {
         const char c = value[pos];
         if (!IsSpecial(c)) continue;
         if (c == '\xEF' && !IsNonCharacterAt(value, pos)) continue;
-        out.append(value.data() + copied, pos - copied);
+        out.Put(value.substr(copied, pos - copied));
         copied = pos + 1;
         if (IsForbiddenAt(value, pos)) {
-            out += ' ';
+            replaced = true;
+            out.Put(' ');
             if (c == '\xEF') {
                 pos += 2;
                 copied = pos + 1;
             }
         } else if (c == '&' && value.substr(pos + 1, 5) == "quot;") {
-            out += "&#34;";
+            out.Put("&#34;");
             pos += 5;
             copied = pos + 1;
         } else {
-            out += Reference(c);
+            out.Put(Reference(c));
         }
     }
-    out.append(value.data() + copied, value.size() - copied);
+    out.Put(value.substr(copied));
+    return replaced;
+}
+
+}  // namespace
+
+std::string frxEscapeXML(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    StringOut onto{out};
+    EscapeOnto(onto, value);
     return out;
 }
+
+bool WriteEscapedXML(ByteSink& out, std::string_view value) { return EscapeOnto(out, value); }
 
 bool HasCharacterXmlForbids(std::string_view value) {
     for (std::size_t pos = 0; pos < value.size(); ++pos)

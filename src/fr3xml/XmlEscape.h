@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ByteSink.h"
+
 namespace frx {
 
 // CR, LF, '"', '<', '>' and '&' become "&#13;" "&#10;" "&#34;" "&#60;" "&#62;" "&#38;",
@@ -11,6 +13,8 @@ namespace frx {
 // document reads back. Everything else, non-ASCII included, is copied unchanged. A lone '&' is escaped at every length: left bare, a value
 // such as "a &amp; b" would read back as "a & b".
 std::string frxEscapeXML(std::string_view value);
+// The same written to `out`; true when some character was written as a space.
+bool WriteEscapedXML(ByteSink& out, std::string_view value);
 
 // Whether frxEscapeXML writes a space for some character of `value`.
 bool HasCharacterXmlForbids(std::string_view value);

@@ -1,67 +1,78 @@
 #include "fr3xml/XmlWriter.h"
 
-#include <ios>
+#include <algorithm>
 
 namespace frx {
 
 namespace {
 constexpr std::string_view kHeader = R"(<?xml version="1.0" encoding="utf-8" standalone="no"?>)";
-// Lines collect in the buffer and go to the stream once it holds more than this.
-constexpr std::size_t kFlushThreshold = 4096;
 }  // namespace
 
 void TfrxXMLWriter::WriteHeader() {
-    FBuffer += kHeader;
+    FSink.Put(kHeader);
     EndLine();
 }
 
-void TfrxXMLWriter::WriteRootItem(const TfrxXMLItem& root) {
-    WriteItem(root, 0);
-    Flush();
+void TfrxXMLWriter::OpenElement(std::string_view name) {
+    EndStartTag();
+    Indent();
+    FSink.Put('<');
+    FSink.Put(name);
+    FOpen.push_back(name);
+    FStartTagOpen = true;
 }
 
-void TfrxXMLWriter::WriteItem(const TfrxXMLItem& item, int level) {
-    Indent(level);
-    FBuffer += '<';
-    FBuffer += item.Name;
-    if (!item.Text.empty()) {
-        if (item.Text.front() != ' ') FBuffer += ' ';
-        FBuffer += item.Text;
-    }
-    if (item.Count() > 0) {
-        FBuffer += '>';
-        EndLine();
-        for (int i = 0; i < item.Count(); ++i) WriteItem(item.Items(i), level + 1);
-        Indent(level);
-        FBuffer += "</";
-        FBuffer += item.Name;
-        FBuffer += '>';
-    } else if (!item.Value.empty()) {
-        FBuffer += '>';
-        FBuffer += item.Value;
-        FBuffer += "</";
-        FBuffer += item.Name;
-        FBuffer += '>';
+void TfrxXMLWriter::CloseElement() {
+    const std::string_view name = FOpen.back();
+    FOpen.pop_back();
+    if (FStartTagOpen) {
+        FSink.Put("/>");
+        FStartTagOpen = false;
     } else {
-        FBuffer += "/>";
+        if (!FContentWritten) Indent();
+        FContentWritten = false;
+        FSink.Put("</");
+        FSink.Put(name);
+        FSink.Put('>');
     }
     EndLine();
 }
 
-void TfrxXMLWriter::Indent(int level) {
-    if (AutoIndent) FBuffer.append(static_cast<std::size_t>(level) * 2, ' ');
+void TfrxXMLWriter::WriteItem(const TfrxXMLItem& item) {
+    OpenElement(item.Name);
+    if (!item.Text.empty()) {
+        if (item.Text.front() != ' ') FSink.Put(' ');
+        FSink.Put(item.Text);
+    }
+    if (item.Count() == 0 && !item.Value.empty()) {
+        // Content stays on the line of its tags.
+        FSink.Put('>');
+        FSink.Put(item.Value);
+        FStartTagOpen = false;
+        FContentWritten = true;
+    }
+    for (int i = 0; i < item.Count(); ++i) WriteItem(item.Items(i));
+    CloseElement();
+}
+
+void TfrxXMLWriter::EndStartTag() {
+    if (!FStartTagOpen) return;
+    FSink.Put('>');
+    FStartTagOpen = false;
+    EndLine();
+}
+
+void TfrxXMLWriter::Indent() {
+    if (!FAutoIndent) return;
+    for (std::size_t n = FOpen.size() * 2; n > 0;) {
+        const std::size_t k = std::min(n, ByteSink::kMaxRoom);
+        FSink.Advance(std::fill_n(FSink.Room(k), k, ' '));
+        n -= k;
+    }
 }
 
 void TfrxXMLWriter::EndLine() {
-    if (AutoIndent) FBuffer += "\r\n";
-    if (FBuffer.size() > kFlushThreshold) Flush();
-}
-
-void TfrxXMLWriter::Flush() {
-    if (FBuffer.empty()) return;
-    FStream.write(FBuffer.data(), static_cast<std::streamsize>(FBuffer.size()));
-    FBuffer.clear();
-    if (!FStream) throw std::ios_base::failure("cannot write the XML document to its stream");
+    if (FAutoIndent) FSink.Put("\r\n");
 }
 
 }  // namespace frx

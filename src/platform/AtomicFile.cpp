@@ -69,12 +69,31 @@ TempFile CreateTempBeside(const std::filesystem::path& target) {
     throw FileError("no free temporary file name beside it");
 }
 
+// Large blocks keep the number of system calls small.
+class FileSink final : private SinkBuffer<std::size_t{1} << 16>, public ByteSink {
+public:
+    explicit FileSink(NewFile& file) : ByteSink(Begin(), End()), FFile(file) {}
+
+private:
+    void Take(std::string_view block) override { FFile.Write(block); }
+
+    NewFile& FFile;
+};
+
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+    WriteFileAtomically(target, [bytes](ByteSink& sink) { sink.Put(bytes); });
+}
+
+void WriteFileAtomically(const std::filesystem::path& target, const std::function<void(ByteSink&)>& write) {
     try {
         TempFile temp = CreateTempBeside(target);
-        temp.File().Write(bytes);
+        {
+            FileSink sink(temp.File());
+            write(sink);
+            sink.Flush();
+        }
         temp.File().Commit();
         RenameOver(temp.Path(), target);
         temp.Release();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
@@ -61,15 +62,17 @@ Decimal RoundedDecimal(double v) {
     return d;
 }
 
-// The longest text FormatFloat writes, with room to spare.
-constexpr std::size_t kMaxFloatText = 32;
+}  // namespace
 
-// FloatToText's text written into `out` without a string; returns its end.
 char* FormatFloat(double v, char* out) {
     if (v == 0) {  // also -0
         *out = '0';
         return out + 1;
     }
+    // Whole numbers of up to 15 digits, the most common positions and sizes, are
+    // their digits.
+    if (std::abs(v) < 1e15 && v == static_cast<double>(static_cast<std::int64_t>(v)))
+        return std::to_chars(out, out + kMaxFloatText, static_cast<std::int64_t>(v)).ptr;
     if (std::isnan(v)) return std::copy_n("NAN", 3, out);
     if (std::isinf(v)) return v < 0 ? std::copy_n("-INF", 4, out) : std::copy_n("INF", 3, out);
 
@@ -104,8 +107,6 @@ char* FormatFloat(double v, char* out) {
     }
     return o;
 }
-
-}  // namespace
 
 std::string FloatToText(double v) {
     char buffer[kMaxFloatText];

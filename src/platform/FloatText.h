@@ -11,6 +11,11 @@ namespace frx {
 // The decimal separator is always "." whatever the process locale, so files do not
 // depend on the machine that wrote them.
 std::string FloatToText(double v);
+// The longest text FloatToText gives, with room to spare.
+inline constexpr std::size_t kMaxFloatText = 32;
+// FloatToText's text written at `out`, which has room for kMaxFloatText
+// characters, without a string; returns the end of the text.
+char* FormatFloat(double v, char* out);
 
 // Reads FloatToText's output; also accepts "," as the decimal separator (files
 // written under other locales) and surrounding blanks. nullopt when the text is

@@ -7,6 +7,7 @@
 #include "fr3model/Page.h"
 #include "fr3model/Report.h"
 #include "fr3xml/Serializer.h"
+#include "support/WrittenElements.h"
 
 namespace frx {
 namespace {
@@ -28,11 +29,12 @@ TEST_F(MemoFixture, NewMemoWritesBoundsAndEmptyTextAfterItsName) {
     memo->SetBounds(10, 20, 100.5, 30);
     EXPECT_EQ(Xml(*memo), " Left=\"10\" Top=\"20\" Width=\"100.5\" Height=\"30\" Text=\"\"");
 
-    TfrxXMLItem element;
-    TfrxXMLSerializer(&report).WriteRootComponent(*page, true, element);
+    TfrxXMLDocument doc;
+    test::ReadWrittenElements(*page, doc);
+    const TfrxXMLItem& element = doc.Root();
     ASSERT_EQ(element.Count(), 1);
     EXPECT_EQ(element.Items(0).Name, "TfrxMemoView");
-    EXPECT_EQ(element.Items(0).Text, "Name=\"Memo1\"" + Xml(*memo));
+    EXPECT_EQ(element.Items(0).Text, " Name=\"Memo1\"" + Xml(*memo));
     EXPECT_EQ(element.Items(0).Count(), 0);
 }
 
@@ -208,8 +210,9 @@ TEST_F(MemoFixture, SeveralFormatsAndHighlightsAreNestedElements) {
     second.SetFillType(TfrxFillType::ftGlass);
     second.Frame.Typ = ftTop;
 
-    TfrxXMLItem element;
-    TfrxXMLSerializer(&report).WriteRootComponent(*memo, false, element);
+    TfrxXMLDocument doc;
+    test::ReadWrittenElements(*memo, doc, false);
+    const TfrxXMLItem& element = doc.Root();
     EXPECT_EQ(element.Text, " Left=\"0\" Top=\"0\" Width=\"0\" Height=\"0\" Text=\"\"");
     ASSERT_EQ(element.Count(), 2);
     const TfrxXMLItem& formats = element.Items(0);
@@ -229,8 +232,9 @@ TEST_F(MemoFixture, SeveralFormatsAndHighlightsAreNestedElements) {
 TEST_F(MemoFixture, OneFormatAndOneHighlightAreNoNestedElement) {
     memo->Formats().Add().FormatStr = "0.00";
     memo->Highlights().Add().Condition = "a";
-    TfrxXMLItem element;
-    TfrxXMLSerializer(&report).WriteRootComponent(*memo, false, element);
+    TfrxXMLDocument doc;
+    test::ReadWrittenElements(*memo, doc, false);
+    const TfrxXMLItem& element = doc.Root();
     EXPECT_EQ(element.Count(), 0);
 }
 

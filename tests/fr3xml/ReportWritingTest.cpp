@@ -9,6 +9,7 @@
 #include "fr3xml/ReportSaving.h"
 #include "fr3xml/Serializer.h"
 #include "support/TempFolder.h"
+#include "support/WrittenElements.h"
 #include "support/TestComponents.h"
 
 namespace frx {
@@ -114,8 +115,9 @@ TEST(ReportWriting, VariablesAreANestedElement) {
     TfrxReport report(nullptr, [] { return kFixedNow; });
     report.Variables.SetVariable(" Cat", TVariant(""));
     report.Variables.SetVariable("Total", TVariant("[Sum] & <x>"));
-    TfrxXMLItem root;
-    TfrxXMLSerializer(&report).WriteRootComponent(report, true, root);
+    TfrxXMLDocument doc;
+    test::ReadWrittenElements(report, doc);
+    const TfrxXMLItem& root = doc.Root();
     ASSERT_EQ(root.Count(), 1);
     const TfrxXMLItem& vars = root.Items(0);
     EXPECT_EQ(vars.Name, "Variables");
@@ -205,8 +207,9 @@ TEST(ReportWriting, DataSetsAndVariablesPrecedeThePages) {
     report.DataSets.Add(query);
     report.Variables.SetVariable("Total", TVariant("1"));
 
-    TfrxXMLItem root;
-    TfrxXMLSerializer(&report).WriteRootComponent(report, true, root);
+    TfrxXMLDocument doc;
+    test::ReadWrittenElements(report, doc);
+    const TfrxXMLItem& root = doc.Root();
     ASSERT_EQ(root.Count(), 3);
     EXPECT_EQ(root.Items(0).Name, "Datasets");
     ASSERT_EQ(root.Items(0).Count(), 1);
@@ -215,7 +218,7 @@ TEST(ReportWriting, DataSetsAndVariablesPrecedeThePages) {
     EXPECT_EQ(root.Items(1).Name, "Variables");
     EXPECT_EQ(root.Items(2).Name, "TfrxReportPage");
     ASSERT_EQ(root.Items(2).Count(), 1);
-    EXPECT_EQ(root.Items(2).Items(0).Text.substr(0, 14), "Name=\"Query1\" ");
+    EXPECT_EQ(root.Items(2).Items(0).Text.substr(0, 15), " Name=\"Query1\" ");
 }
 
 // A reference is written by name when the component belongs to no one, to the

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "fr3xml/XmlWriter.h"
 
 namespace frx {
 namespace {
@@ -113,11 +112,15 @@ protected:
     }
 };
 
-TEST(XmlWriter, WritesBlocksOfMoreThan4096BytesThenTheRest) {
-    TfrxXMLItem root("Datasets");
+// A stream is handed whole buffers, then the rest; a long document is never
+// collected first.
+TEST(XmlWriter, WritesFullBlocksThenTheRest) {
+    TfrxXMLDocument doc;
+    doc.AutoIndent = true;
+    doc.Root().Name = "Datasets";
     std::string expected = kHeader + "\r\n<Datasets>\r\n";
-    for (int i = 0; i < 300; ++i) {
-        TfrxXMLItem& item = root.Add("item");
+    for (int i = 0; i < 1000; ++i) {
+        TfrxXMLItem& item = doc.Root().Add("item");
         item.Text = " DataSetName=\"Query" + std::to_string(i) + "\"";
         expected += "  <item" + item.Text + "/>\r\n";
     }
@@ -125,20 +128,15 @@ TEST(XmlWriter, WritesBlocksOfMoreThan4096BytesThenTheRest) {
 
     RecordingBuf buf;
     std::ostream stream(&buf);
-    TfrxXMLWriter writer(stream);
-    writer.AutoIndent = true;
-    writer.WriteHeader();
-    writer.WriteRootItem(root);
+    doc.SaveToStream(stream);
 
     ASSERT_GE(buf.Writes.size(), 3u);
     std::string written;
     for (std::size_t i = 0; i < buf.Writes.size(); ++i) {
-        if (i + 1 < buf.Writes.size()) {
-            EXPECT_GT(buf.Writes[i].size(), 4096u);
-            EXPECT_LT(buf.Writes[i].size(), 4096u + 64u);  // flushed right after the line that crossed
-        }
+        if (i + 1 < buf.Writes.size()) EXPECT_EQ(buf.Writes[i].size(), buf.Writes[0].size());
         written += buf.Writes[i];
     }
+    EXPECT_LE(buf.Writes.back().size(), buf.Writes[0].size());
     EXPECT_EQ(written, expected);
 }
 

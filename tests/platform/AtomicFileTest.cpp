@@ -3,6 +3,8 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -96,6 +98,37 @@ TEST_F(AtomicFile, FailedWriteKeepsTheTargetAndLeavesNoTemporary) {
 
     EXPECT_EQ(message.find("Cannot create file \"" + target.string() + "\". "), 0u) << message;
     EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+    EXPECT_EQ(ReadFileBytes(target), "old");
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+// Content written piece by piece, much longer than any buffer, arrives whole and
+// in order.
+TEST_F(AtomicFile, StreamedContentArrivesWhole) {
+    const fs::path target = dir / "a.fr3";
+    std::string expected;
+    WriteFileAtomically(target, [&expected](ByteSink& sink) {
+        for (int i = 0; i < 40000; ++i) {
+            const std::string piece = std::to_string(i) + (i % 7 == 0 ? std::string(300, 'x') : ",");
+            sink.Put(piece);
+            expected += piece;
+        }
+    });
+    EXPECT_EQ(ReadFileBytes(target), expected);
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+// A writer that gives up after part of the document leaves the old target and
+// no temporary file, and its own exception reaches the caller.
+TEST_F(AtomicFile, WriterThatThrowsKeepsTheTargetAndLeavesNoTemporary) {
+    const fs::path target = dir / "a.fr3";
+    WriteFileAtomically(target, "old");
+    EXPECT_THROW(WriteFileAtomically(target,
+                                     [](ByteSink& sink) {
+                                         sink.Put(std::string(200000, 'n'));  // already partly on disk
+                                         throw std::length_error("too long");
+                                     }),
+                 std::length_error);
     EXPECT_EQ(ReadFileBytes(target), "old");
     EXPECT_EQ(EntryCount(), 1u);
 }

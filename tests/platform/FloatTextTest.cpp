@@ -39,6 +39,8 @@ TEST(FloatText, WritesFifteenDigitsPositionalOrScientific) {
         {1e15, "1E15"},
         {1e16, "1E16"},
         {999999999999999.0, "999999999999999"},
+        {-999999999999999.0, "-999999999999999"},  // whole numbers: their digits, up to the limit
+        {-1e15, "-1E15"},
         {123456789012345.6, "123456789012346"},
         {99999.99999999999, "100000"},        // rounding carries into a new digit
         {999999999999999.9, "1E15"},          // ... and past the positional limit
