@@ -1,29 +1,9 @@
 #include "cli/BackgroundWriter.h"
 
 #include <exception>
-#include <system_error>
-
-#include "platform/AtomicFile.h"
+#include <optional>
 
 namespace frx {
-
-namespace {
-
-std::string WriteFile(const std::filesystem::path& target, const std::string& bytes) {
-    if (target.has_parent_path()) {
-        std::error_code error;
-        std::filesystem::create_directories(target.parent_path(), error);
-        if (error) return "cannot create the folder " + target.parent_path().string() + ": " + error.message();
-    }
-    try {
-        WriteFileAtomically(target, bytes);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return {};
-}
-
-}  // namespace
 
 BackgroundWriter::BackgroundWriter(unsigned threads, std::size_t pending, Done done)
     : FCapacity(pending), FDone(std::move(done)) {
@@ -39,29 +19,35 @@ BackgroundWriter::~BackgroundWriter() {
     FThreads.clear();  // joins once every job is written
 }
 
-void BackgroundWriter::Write(std::size_t index, std::filesystem::path target, std::string bytes) {
+void BackgroundWriter::Commit(std::size_t index, PendingFile file) {
     {
         std::unique_lock lock(FMutex);
         FChanged.wait(lock, [&] { return FJobs.size() < FCapacity; });
-        FJobs.push_back({index, std::move(target), std::move(bytes)});
+        FJobs.push_back({index, std::move(file)});
     }
     FChanged.notify_all();
 }
 
 void BackgroundWriter::Run() {
     for (;;) {
-        Job job;
+        std::optional<Job> job;
         {
             std::unique_lock lock(FMutex);
             FChanged.wait(lock, [&] { return !FJobs.empty() || FStopping; });
             if (FJobs.empty()) return;
-            job = std::move(FJobs.front());
+            job.emplace(std::move(FJobs.front()));
             FJobs.pop_front();
         }
         FChanged.notify_all();
-        std::string problem = WriteFile(job.Target, job.Bytes);
-        job.Bytes = {};
-        FDone(job.Index, std::move(problem));
+        std::string problem;
+        try {
+            job->File.Commit();
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+        const std::size_t index = job->Index;
+        job.reset();
+        FDone(index, std::move(problem));
     }
 }
 

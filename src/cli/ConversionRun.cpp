@@ -6,6 +6,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -37,8 +39,21 @@ struct FileOutcome {
     bool Damaged = false;  // converted by --salvage from a damaged file
 };
 
-// Converts one file into the bytes of its target.
-FileOutcome ConvertFile(const PlannedConversion& planned, ConvertOptions options, std::string& bytes) {
+// The document written beside its target, missing folders on the way created.
+PendingFile WriteBesideTarget(const fs::path& target, TfrxReport& report, std::vector<std::string>& warnings) {
+    if (target.has_parent_path()) {
+        std::error_code error;
+        fs::create_directories(target.parent_path(), error);
+        if (error)
+            throw std::runtime_error("cannot create the folder " + target.parent_path().string() + ": " +
+                                     error.message());
+    }
+    return PendingFile(target, [&](ByteSink& sink) { SaveReportToSink(report, sink, &warnings); });
+}
+
+// Converts one file and writes it beside its target, to be put in its place.
+FileOutcome ConvertFile(const PlannedConversion& planned, ConvertOptions options,
+                        std::optional<PendingFile>& written) {
     RecoveredErrors log;
     options.Log = &log;
     try {
@@ -54,8 +69,13 @@ FileOutcome ConvertFile(const PlannedConversion& planned, ConvertOptions options
         } else {
             converted = ConvertFR2Report(report, data, options);
         }
-        bytes = SaveReportToString(report, &log.Lines);
-        FileOutcome outcome{{}, std::move(log.Lines), !converted.Damage.empty()};
+        std::string problem;
+        try {
+            written.emplace(WriteBesideTarget(planned.Target, report, log.Lines));
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+        FileOutcome outcome{std::move(problem), std::move(log.Lines), !converted.Damage.empty()};
         outcome.Warnings.insert(outcome.Warnings.end(), converted.Damage.begin(), converted.Damage.end());
         return outcome;
     } catch (const std::exception& e) {
@@ -92,7 +112,8 @@ struct Tally {
 
 // Converts `jobs` files at once and prints each outcome as soon as every file
 // before it is printed, so the output keeps the plan's order. Documents are
-// written by threads of their own, so converting goes on while files are flushed.
+// flushed to disk and put in place by threads of their own, so converting goes on
+// meanwhile.
 Tally ConvertAndPrint(const std::vector<PlannedConversion>& plan, const ConvertOptions& options, unsigned jobs,
                       std::ostream& out, ProgressLine& progress) {
     std::vector<FileOutcome> outcomes(plan.size());
@@ -124,8 +145,8 @@ Tally ConvertAndPrint(const std::vector<PlannedConversion>& plan, const ConvertO
                     finish(i, FileOutcome{plan[i].Problem, {}});
                     continue;
                 }
-                std::string bytes;
-                FileOutcome outcome = ConvertFile(plan[i], options, bytes);
+                std::optional<PendingFile> written;
+                FileOutcome outcome = ConvertFile(plan[i], options, written);
                 if (!outcome.Problem.empty()) {
                     finish(i, std::move(outcome));
                     continue;
@@ -134,7 +155,7 @@ Tally ConvertAndPrint(const std::vector<PlannedConversion>& plan, const ConvertO
                     const std::lock_guard lock(mutex);
                     outcomes[i] = std::move(outcome);
                 }
-                writer.Write(i, plan[i].Target, std::move(bytes));
+                writer.Commit(i, std::move(*written));
             }
         };
         std::vector<std::jthread> converters;

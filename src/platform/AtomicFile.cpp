@@ -9,14 +9,6 @@
 
 namespace frx {
 
-namespace {
-
-// The part of the target's file name kept in the temporary name: with the dot and
-// the random suffix the temporary name stays within the 255-byte name limit.
-constexpr std::size_t kMaxKeptNameBytes = 240;
-constexpr std::size_t kRandomChars = 8;
-constexpr int kNameAttempts = 100;
-
 // The new file beside the target; removed unless it was put in the target's place.
 class TempFile {
 public:
@@ -36,6 +28,14 @@ private:
     std::filesystem::path path_;
     std::optional<NewFile> file_;
 };
+
+namespace {
+
+// The part of the target's file name kept in the temporary name: with the dot and
+// the random suffix the temporary name stays within the 255-byte name limit.
+constexpr std::size_t kMaxKeptNameBytes = 240;
+constexpr std::size_t kRandomChars = 8;
+constexpr int kNameAttempts = 100;
 
 // "." and the target's file name, cut on a UTF-8 boundary when it is long.
 std::string HiddenStem(const std::filesystem::path& target) {
@@ -58,13 +58,14 @@ std::string RandomSuffix() {
 }
 
 // A new file beside the target, so the rename never crosses file systems.
-TempFile CreateTempBeside(const std::filesystem::path& target) {
+std::unique_ptr<TempFile> CreateTempBeside(const std::filesystem::path& target) {
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     const std::string stem = HiddenStem(target);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::filesystem::path path = folder / PathFromUtf8(stem + RandomSuffix());
-        if (std::optional<NewFile> file = NewFile::Create(path)) return TempFile(std::move(path), std::move(*file));
+        if (std::optional<NewFile> file = NewFile::Create(path))
+            return std::make_unique<TempFile>(std::move(path), std::move(*file));
     }
     throw FileError("no free temporary file name beside it");
 }
@@ -87,18 +88,39 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 }
 
 void WriteFileAtomically(const std::filesystem::path& target, const std::function<void(ByteSink&)>& write) {
+    PendingFile(target, write).Commit();
+}
+
+namespace {
+
+[[noreturn]] void FailToCreate(const std::filesystem::path& target, const FileError& e) {
+    throw std::runtime_error("Cannot create file \"" + PathToUtf8(target) + "\". " + e.what());
+}
+
+}  // namespace
+
+PendingFile::PendingFile(const std::filesystem::path& target, const std::function<void(ByteSink&)>& write)
+    : FTarget(target) {
     try {
-        TempFile temp = CreateTempBeside(target);
-        {
-            FileSink sink(temp.File());
-            write(sink);
-            sink.Flush();
-        }
-        temp.File().Commit();
-        RenameOver(temp.Path(), target);
-        temp.Release();
+        FTemp = CreateTempBeside(target);
+        FileSink sink(FTemp->File());
+        write(sink);
+        sink.Flush();
     } catch (const FileError& e) {
-        throw std::runtime_error("Cannot create file \"" + PathToUtf8(target) + "\". " + e.what());
+        FailToCreate(target, e);  // the temporary file goes with this half-made object
+    }
+}
+
+PendingFile::~PendingFile() = default;
+PendingFile::PendingFile(PendingFile&&) noexcept = default;
+
+void PendingFile::Commit() {
+    try {
+        FTemp->File().Commit();
+        RenameOver(FTemp->Path(), FTarget);
+        FTemp->Release();
+    } catch (const FileError& e) {
+        FailToCreate(FTarget, e);
     }
 }
 

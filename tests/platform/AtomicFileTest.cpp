@@ -133,6 +133,26 @@ TEST_F(AtomicFile, WriterThatThrowsKeepsTheTargetAndLeavesNoTemporary) {
     EXPECT_EQ(EntryCount(), 1u);
 }
 
+// Until Commit the old target stays as it was, with the new content beside it;
+// a pending file dropped uncommitted leaves nothing behind.
+TEST_F(AtomicFile, PendingFileReplacesTheTargetOnlyOnCommit) {
+    const fs::path target = dir / "a.fr3";
+    WriteFileAtomically(target, "old");
+    {
+        PendingFile dropped(target, [](ByteSink& sink) { sink.Put("dropped"); });
+        EXPECT_EQ(EntryCount(), 2u);
+    }
+    EXPECT_EQ(EntryCount(), 1u);
+    EXPECT_EQ(ReadFileBytes(target), "old");
+
+    PendingFile pending(target, [](ByteSink& sink) { sink.Put("new"); });
+    EXPECT_EQ(ReadFileBytes(target), "old");
+    PendingFile moved(std::move(pending));
+    moved.Commit();
+    EXPECT_EQ(ReadFileBytes(target), "new");
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
 // A file name of the longest length a folder takes is still saved, though the
 // temporary name adds to it.
 TEST_F(AtomicFile, LongestFileNameIsSaved) {
