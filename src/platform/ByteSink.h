@@ -24,7 +24,8 @@ public:
     }
     void Put(std::string_view bytes) {
         if (bytes.size() <= static_cast<std::size_t>(FEnd - FPos)) {
-            std::memcpy(FPos, bytes.data(), bytes.size());
+            // An empty view may hold no pointer at all, which memcpy must not get.
+            if (!bytes.empty()) std::memcpy(FPos, bytes.data(), bytes.size());
             FPos += bytes.size();
         } else {
             PutLong(bytes);
