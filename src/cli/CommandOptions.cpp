@@ -31,7 +31,12 @@ ConvertOptions CommandLineConvertOptions(const ParsedCommandLine& command, std::
 std::vector<std::uint8_t> ReadSourceFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open the file: " + std::generic_category().message(errno));
+    // Reserved at the file's size: a large template is held once, not in a
+    // buffer grown by doubling.
     std::vector<std::uint8_t> data;
+    std::error_code sizeError;
+    const auto size = fs::file_size(path, sizeError);
+    if (!sizeError) data.reserve(static_cast<std::size_t>(size));
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) data.insert(data.end(), buffer, buffer + in.gcount());
     if (in.bad()) throw std::runtime_error("cannot read the file: " + std::generic_category().message(errno));

@@ -123,7 +123,7 @@ void TfrxChildMoves::Move(TfrxComponent& child, TfrxComponent& parent) {
     if (!child.FParent) throw std::logic_error("a component without parent comes in through Adopt");
     const bool sameReport = child.FParent->Report() == parent.Report();
     if (!sameReport) child.IndexNames(child.FParent, false);
-    const auto [it, first] = FMoved.try_emplace(&child, Moved{child.FParent, 0});
+    const auto [it, first] = FMoved.try_emplace(&child, Moved{child.FParent, 0, nullptr});
     it->second.LastMove = FSequence.size();
     FSequence.push_back(&child);
     child.FParent = &parent;
@@ -134,23 +134,23 @@ void TfrxChildMoves::Move(TfrxComponent& child, TfrxComponent& parent) {
 void TfrxChildMoves::Finish() {
     if (FSequence.empty()) return;
     // Out of the lists that held them, in one pass per list ...
-    std::unordered_map<TfrxComponent*, std::unique_ptr<TfrxComponent>> taken;
     std::vector<TfrxComponent*> lists;
     for (const auto& [child, moved] : FMoved) lists.push_back(moved.ListedIn);
     std::ranges::sort(lists);
     lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
     for (TfrxComponent* list : lists)
         std::erase_if(list->FObjects, [&](std::unique_ptr<TfrxComponent>& c) {
-            if (!FMoved.contains(c.get())) return false;
-            TfrxComponent* key = c.get();
-            taken.emplace(key, std::move(c));
+            const auto it = FMoved.find(c.get());
+            if (it == FMoved.end()) return false;
+            it->second.Taken = std::move(c);
             return true;
         });
     // ... and to the end of the new parent's, in the order of each one's last move.
     for (std::size_t i = 0; i < FSequence.size(); ++i) {
         TfrxComponent* child = FSequence[i];
-        if (FMoved.at(child).LastMove != i) continue;
-        child->FParent->FObjects.push_back(std::move(taken.at(child)));
+        Moved& moved = FMoved.at(child);
+        if (moved.LastMove != i) continue;
+        child->FParent->FObjects.push_back(std::move(moved.Taken));
     }
     FMoved.clear();
     FSequence.clear();

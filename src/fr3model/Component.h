@@ -167,8 +167,9 @@ public:
 
 private:
     struct Moved {
-        TfrxComponent* ListedIn;  // whose child list still holds it
+        TfrxComponent* ListedIn;  // whose child list held it
         std::size_t LastMove;
+        std::unique_ptr<TfrxComponent> Taken;  // out of that list, until Finish places it
     };
     std::unordered_map<TfrxComponent*, Moved> FMoved;
     std::vector<TfrxComponent*> FSequence;

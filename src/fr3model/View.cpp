@@ -25,23 +25,39 @@ const ClassInfo& TfrxView::StaticClassInfo() {
         Int<&C::GroupIndex, &C::SetGroupIndex>("GroupIndex", 0),
         Set<&C::Restrictions, &C::SetRestrictions>("Restrictions", kRestrictionInfo, 0),
         Bool<&C::Visible, &C::SetVisible>("Visible", true),
-        Str<&V::OnAfterData>("OnAfterData"),
-        Str<&V::OnAfterPrint>("OnAfterPrint"),
-        Str<&V::OnBeforePrint>("OnBeforePrint"),
-        Str<&V::OnMouseEnter>("OnMouseEnter"),
-        Str<&V::OnMouseLeave>("OnMouseLeave"),
-        Str<&V::OnMouseDown>("OnMouseDown"),
-        Str<&V::OnMouseMove>("OnMouseMove"),
-        Str<&V::OnMouseUp>("OnMouseUp"),
-        Str<&V::OnPreviewClick>("OnPreviewClick"),
-        Str<&V::OnPreviewDblClick>("OnPreviewDblClick"),
-        Nested<static_cast<const TfrxHyperlink& (V::*)() const>(&V::Hyperlink), &V::SetHyperlink>("Hyperlink"),
-        Str<&V::Hint>("Hint"),
+        Str<&V::OnAfterData, &V::SetOnAfterData>("OnAfterData"),
+        Str<&V::OnAfterPrint, &V::SetOnAfterPrint>("OnAfterPrint"),
+        Str<&V::OnBeforePrint, &V::SetOnBeforePrint>("OnBeforePrint"),
+        Str<&V::OnMouseEnter, &V::SetOnMouseEnter>("OnMouseEnter"),
+        Str<&V::OnMouseLeave, &V::SetOnMouseLeave>("OnMouseLeave"),
+        Str<&V::OnMouseDown, &V::SetOnMouseDown>("OnMouseDown"),
+        Str<&V::OnMouseMove, &V::SetOnMouseMove>("OnMouseMove"),
+        Str<&V::OnMouseUp, &V::SetOnMouseUp>("OnMouseUp"),
+        Str<&V::OnPreviewClick, &V::SetOnPreviewClick>("OnPreviewClick"),
+        Str<&V::OnPreviewDblClick, &V::SetOnPreviewDblClick>("OnPreviewDblClick"),
+        NestedMadeOnEdit<static_cast<const TfrxHyperlink& (V::*)() const>(&V::Hyperlink),
+                         static_cast<TfrxHyperlink& (V::*)()>(&V::Hyperlink), &V::SetHyperlink>("Hyperlink"),
+        Str<&V::Hint, &V::SetHint>("Hint"),
         Bool<&V::ShowHint>("ShowHint", false),
         Set<&V::Visibility>("Visibility", kVisibilityInfo, vsPreview | vsExport | vsPrint),
     };
     static const ClassInfo info("TfrxView", &TfrxReportComponent::StaticClassInfo(), props);
     return info;
+}
+
+const std::string& TfrxView::NoText() {
+    static const std::string none;
+    return none;
+}
+
+const TfrxHyperlink& TfrxView::Hyperlink() const {
+    static const TfrxHyperlink none;
+    return FExtras ? FExtras->Hyperlink : none;
+}
+
+TfrxViewExtras& TfrxView::Extras() {
+    if (!FExtras) FExtras = std::make_unique<TfrxViewExtras>();
+    return *FExtras;
 }
 
 TBrushStyle TfrxView::BrushStyle() const {
@@ -59,14 +75,14 @@ void TfrxView::SetURL(std::string v) {
     // format counts them; cutting bytes could split a character.
     auto rest = [&v] { return Utf16Prefix(std::string_view(v).substr(1), 255); };
     if (v[0] == '@') {
-        FHyperlink.Kind = TfrxHyperlinkKind::hkPageNumber;
-        FHyperlink.Value = rest();
+        Hyperlink().Kind = TfrxHyperlinkKind::hkPageNumber;
+        Hyperlink().Value = rest();
     } else if (v[0] == '#') {
-        FHyperlink.Kind = TfrxHyperlinkKind::hkAnchor;
-        FHyperlink.Value = rest();
+        Hyperlink().Kind = TfrxHyperlinkKind::hkAnchor;
+        Hyperlink().Value = rest();
     } else {
-        FHyperlink.Kind = TfrxHyperlinkKind::hkURL;
-        FHyperlink.Value = std::move(v);
+        Hyperlink().Kind = TfrxHyperlinkKind::hkURL;
+        Hyperlink().Value = std::move(v);
     }
 }
 

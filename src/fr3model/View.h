@@ -1,6 +1,7 @@
 #pragma once
 // Base of every printable object on a report page.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "fr3model/DataSetLink.h"
@@ -20,13 +21,9 @@ enum class TfrxStretchMode { smDontStretch, smActualHeight, smMaxHeight };
 
 extern const EnumInfo kRestrictionInfo;
 
-class TfrxView : public TfrxReportComponent {
-    FRX_CLASS_INFO
-public:
-    explicit TfrxView(TfrxComponent* owner) : TfrxReportComponent(owner) {}
-
-    TfrxAlign Align = TfrxAlign::baNone;
-    TfrxShiftMode ShiftMode = TfrxShiftMode::smAlways;
+// Event handlers, hint and hyperlink: few views set any, so they live in a
+// block of their own, made on the first change.
+struct TfrxViewExtras {
     std::string OnAfterData;
     std::string OnAfterPrint;
     std::string OnBeforePrint;
@@ -38,6 +35,35 @@ public:
     std::string OnPreviewClick;
     std::string OnPreviewDblClick;
     std::string Hint;
+    TfrxHyperlink Hyperlink;
+};
+
+// A text of the side block: empty while there is no block, and setting it
+// empty makes none.
+#define FRX_VIEW_EXTRA_TEXT(Name)                                                \
+    const std::string& Name() const { return FExtras ? FExtras->Name : NoText(); } \
+    void Set##Name(std::string v) {                                              \
+        if (FExtras || !v.empty()) Extras().Name = std::move(v);                 \
+    }
+
+class TfrxView : public TfrxReportComponent {
+    FRX_CLASS_INFO
+public:
+    explicit TfrxView(TfrxComponent* owner) : TfrxReportComponent(owner) {}
+
+    TfrxAlign Align = TfrxAlign::baNone;
+    TfrxShiftMode ShiftMode = TfrxShiftMode::smAlways;
+    FRX_VIEW_EXTRA_TEXT(OnAfterData)
+    FRX_VIEW_EXTRA_TEXT(OnAfterPrint)
+    FRX_VIEW_EXTRA_TEXT(OnBeforePrint)
+    FRX_VIEW_EXTRA_TEXT(OnMouseEnter)
+    FRX_VIEW_EXTRA_TEXT(OnMouseLeave)
+    FRX_VIEW_EXTRA_TEXT(OnMouseDown)
+    FRX_VIEW_EXTRA_TEXT(OnMouseMove)
+    FRX_VIEW_EXTRA_TEXT(OnMouseUp)
+    FRX_VIEW_EXTRA_TEXT(OnPreviewClick)
+    FRX_VIEW_EXTRA_TEXT(OnPreviewDblClick)
+    FRX_VIEW_EXTRA_TEXT(Hint)
     bool ShowHint = false;
     int Visibility = vsPreview | vsExport | vsPrint;
     std::string DataField;
@@ -45,9 +71,10 @@ public:
     bool Printable() const { return (Visibility & vsPrint) != 0; }
     void SetPrintable(bool v) { Visibility = v ? (Visibility | vsPrint) : (Visibility & ~vsPrint); }
 
-    const TfrxHyperlink& Hyperlink() const { return FHyperlink; }
-    TfrxHyperlink& Hyperlink() { return FHyperlink; }
-    void SetHyperlink(const TfrxHyperlink& v) { FHyperlink = v; }
+    // Reading makes nothing; the non-const form makes the side block.
+    const TfrxHyperlink& Hyperlink() const;
+    TfrxHyperlink& Hyperlink() { return Extras().Hyperlink; }
+    void SetHyperlink(const TfrxHyperlink& v) { Extras().Hyperlink = v; }
 
     const TfrxFrame& Frame() const { return FFrame; }
     TfrxFrame& Frame() { return FFrame; }
@@ -74,11 +101,16 @@ public:
     void SetURL(std::string v);
 
 private:
-    TfrxHyperlink FHyperlink;
+    TfrxViewExtras& Extras();
+    static const std::string& NoText();
+
+    std::unique_ptr<TfrxViewExtras> FExtras;
     TfrxFrame FFrame;
     TfrxFillHolder FFill;
     TfrxDataSetLink FDataSet;
 };
+
+#undef FRX_VIEW_EXTRA_TEXT
 
 class TfrxStretcheable : public TfrxView {
     FRX_CLASS_INFO

@@ -102,7 +102,8 @@ void AddRows(TfrxPersistent& owner, const std::string& prefix, int depth, std::v
             // display format or highlight would have to make one to be edited,
             // which would change what is saved.
             if (!p->Stored.Holds(owner)) continue;
-            TfrxPersistent* nested = p->Get(owner).AsObject();
+            // Live: an edit must reach the view's own object, never a shared default.
+            TfrxPersistent* nested = p->Live(owner);
             if (nested && depth < kMaxNesting) AddRows(*nested, path + ".", depth + 1, rows);
             continue;
         }

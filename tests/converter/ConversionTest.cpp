@@ -633,7 +633,7 @@ TEST(Pages, Version23PageGetsNoHandler) {
     AddPage(b, marked);
     Converted c = Convert(b);
     ASSERT_EQ(c.Report->PagesCount(), 2u);
-    EXPECT_EQ(MemosOn(*c.Report->Pages(0)).at(0)->OnBeforePrint, "ScriptedOnBeforePrint");
+    EXPECT_EQ(MemosOn(*c.Report->Pages(0)).at(0)->OnBeforePrint(), "ScriptedOnBeforePrint");
     auto* page = frxCast<TfrxReportPage>(c.Report->Pages(1));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Name(), "Page2");

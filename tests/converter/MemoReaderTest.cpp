@@ -296,7 +296,7 @@ TEST_F(MemoReaderTest, UnnamedOldRecordGetsAUniqueNameAndNoHandler) {
     TfrxMemoView& memo = ConvertOne(22, m);
     EXPECT_EQ(memo.Name(), "Memo1");
     EXPECT_TRUE(memo.Visible());
-    EXPECT_EQ(memo.OnBeforePrint, "");
+    EXPECT_EQ(memo.OnBeforePrint(), "");
     EXPECT_EQ(memo.TagStr, "");
     EXPECT_EQ(memo.Align, TfrxAlign::baNone);
     EXPECT_EQ(memo.Text(), "Total\r\n");

@@ -53,7 +53,7 @@ TEST_F(ScriptTest, ProcedureLayout) {
         Lines expected = head;
         expected.insert(expected.end(), c.tail.begin(), c.tail.end());
         EXPECT_EQ(f.report.ScriptText.Lines, expected);
-        EXPECT_EQ(memo->OnBeforePrint, "Memo1OnBeforePrint");
+        EXPECT_EQ(memo->OnBeforePrint(), "Memo1OnBeforePrint");
     }
 }
 
@@ -62,7 +62,7 @@ TEST_F(ScriptTest, NoScriptLinesNoProcedure) {
     memo->SetName("Memo1");
     WriteObjectScript(state, *memo, kOnBeforePrintHead);
     EXPECT_TRUE(Script().empty());
-    EXPECT_EQ(memo->OnBeforePrint, "");
+    EXPECT_EQ(memo->OnBeforePrint(), "");
 }
 
 TEST_F(ScriptTest, EachObjectKindGetsItsEvent) {

@@ -42,7 +42,7 @@ TEST_F(Reading, MemoRoundTripsThroughItsAttributes) {
     memo->Align = TfrxAlign::baBottom;
     memo->SetRestrictions(rfDontMove | rfDontEdit);
     memo->Visibility = vsExport;
-    memo->Hint = "two\r\nlines & \"quotes\"";
+    memo->SetHint("two\r\nlines & \"quotes\"");
     memo->Hyperlink().Kind = TfrxHyperlinkKind::hkDetailReport;
     memo->Hyperlink().ValuesSeparator = ",";
     memo->StretchMode = TfrxStretchMode::smMaxHeight;
@@ -124,6 +124,29 @@ TEST_F(Reading, DottedNamesReachTheLiveNestedObjects) {
     EXPECT_EQ(memo->Memo(), (TStringList{"p", "q"}));
     EXPECT_EQ(memo->Name(), "Renamed");
     EXPECT_FALSE(memo->WordWrap);
+}
+
+// Handlers, hint and hyperlink are kept in a block each view makes when one is
+// set: what one memo reads must not show on another.
+TEST_F(Reading, ViewSideValuesStayWithTheirView) {
+    TfrxMemoView* set = NewMemo();
+    const TfrxMemoView* other = NewMemo();
+    const std::string otherBefore = Xml(*other);
+    TfrxAttributeReader reader = Reader();
+    reader.ReadAttributes(*set, " Hyperlink.Kind=\"hkAnchor\" Hyperlink.Value=\"top\" OnBeforePrint=\"Go\""
+                                " Hint=\"h\" OnPreviewDblClick=\"\"");
+    EXPECT_EQ(reader.Problems(), std::vector<AttributeProblem>{});
+    EXPECT_EQ(set->Hyperlink().Kind, TfrxHyperlinkKind::hkAnchor);
+    EXPECT_EQ(set->Hyperlink().Value, "top");
+    EXPECT_EQ(set->OnBeforePrint(), "Go");
+    EXPECT_EQ(set->Hint(), "h");
+    EXPECT_EQ(other->Hyperlink().Kind, TfrxHyperlinkKind::hkURL);
+    EXPECT_EQ(other->Hyperlink().Value, "");
+    EXPECT_EQ(other->OnBeforePrint(), "");
+    EXPECT_EQ(Xml(*other), otherBefore);
+    EXPECT_NE(Xml(*set).find(" OnBeforePrint=\"Go\" Hyperlink.Kind=\"hkAnchor\" Hyperlink.Value=\"top\" Hint=\"h\""),
+              std::string::npos)
+        << Xml(*set);
 }
 
 TEST_F(Reading, FontAttributesTurnParentFontOff) {

@@ -133,7 +133,7 @@ TEST(ReportWriting, KindsFollowTheirRules) {
     view->SetBounds(12.5, 0.00001, 1e15, -3.77953);
     view->Visibility = vsPreview | vsPrint;  // a set, by its bit mask
     view->ShiftMode = TfrxShiftMode::smDontShift;
-    view->Hint = "a\r\nb";
+    view->SetHint("a\r\nb");
     view->Hyperlink().Kind = TfrxHyperlinkKind::hkAnchor;
     view->SetPrintable(false);  // never stored, but changes Visibility
     EXPECT_EQ(TfrxXMLSerializer(&report).ObjToXML(*view),

@@ -69,6 +69,28 @@ private slots:
             }
         QFAIL("no such property");
     }
+
+    // A view's hyperlink and hint live in a block made on the first edit; an
+    // edit must never reach the shared empty values other views read.
+    void editsReachOnlyTheirOwnView() {
+        TfrxReport report;
+        TfrxMemoView edited(&report);
+        const TfrxMemoView untouched(&report);
+        int set = 0;
+        for (const ui::PropertyRow& row : ui::PropertyRows(edited)) {
+            const QString path = QString::fromStdString(row.Path);
+            if (path == "Hyperlink.Value" || path == "Hint") {
+                ui::SetPropertyText(row, "x");
+                ++set;
+            }
+        }
+        QCOMPARE(set, 2);
+        QCOMPARE(edited.Hyperlink().Value, std::string("x"));
+        QCOMPARE(edited.Hint(), std::string("x"));
+        QCOMPARE(untouched.Hyperlink().Value, std::string());
+        QCOMPARE(untouched.Hint(), std::string());
+        QCOMPARE(TfrxMemoView(&report).Hyperlink().Value, std::string());
+    }
 };
 
 FRX_GUI_TEST(PropertyTextTest);
