@@ -57,7 +57,7 @@ FileOutcome ConvertFile(const PlannedConversion& planned, ConvertOptions options
     RecoveredErrors log;
     options.Log = &log;
     try {
-        const std::vector<std::uint8_t> data = ReadSourceFile(planned.Source);
+        std::vector<std::uint8_t> data = ReadSourceFile(planned.Source);
         TfrxReport report(nullptr, options.Clock);
         ConvertOutcome converted;
         if (IsFr3Source(planned.Source)) {
@@ -67,7 +67,7 @@ FileOutcome ConvertFile(const PlannedConversion& planned, ConvertOptions options
                 return {report.Errors.empty() ? "cannot read the file" : report.Errors.back(), {}};
             log.Lines.insert(log.Lines.end(), report.Errors.begin(), report.Errors.end());
         } else {
-            converted = ConvertFR2Report(report, data, options);
+            converted = ConvertFR2Report(report, std::move(data), options);
         }
         std::string problem;
         try {

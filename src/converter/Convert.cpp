@@ -25,9 +25,10 @@ void ReadFR2Report(TfrxConvertState& state) {
     if (state.Report.PagesCount() == 0) ReportDamage(state, "no pages: cut short or not an FR2 template");
 }
 
-}  // namespace
-
-ConvertOutcome ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, const ConvertOptions& options) {
+// `handedOver`, when given, holds `data` and is freed once the records are
+// read: the passes only ask the stream for its position.
+ConvertOutcome Convert(TfrxReport& report, std::span<const std::uint8_t> data, const ConvertOptions& options,
+                       std::vector<std::uint8_t>* handedOver) {
     CodePages codePages;
     Fr2Stream stream(data, codePages.Get(options.AnsiCodePage));
     TfrxConvertState state(report, stream, codePages, options);
@@ -36,6 +37,7 @@ ConvertOutcome ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t
     report.Clear();
     report.ScriptText.Clear();
     ReadFR2Report(state);
+    if (handedOver) std::vector<std::uint8_t>().swap(*handedOver);
     report.ScriptText.Lines.insert(report.ScriptText.Lines.end(), {"begin", "", "end."});
 
     // The passes run in this order: each relies on what the earlier ones did.
@@ -50,6 +52,16 @@ ConvertOutcome ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t
     ConvertAggregateArguments(state);
     passLog.Finish();
     return {std::move(state.Damage)};
+}
+
+}  // namespace
+
+ConvertOutcome ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, const ConvertOptions& options) {
+    return Convert(report, data, options, nullptr);
+}
+
+ConvertOutcome ConvertFR2Report(TfrxReport& report, std::vector<std::uint8_t>&& data, const ConvertOptions& options) {
+    return Convert(report, data, options, &data);
 }
 
 }  // namespace frx

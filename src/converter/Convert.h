@@ -46,5 +46,8 @@ ConvertOptions DefaultConvertOptions();
 // version byte). Record errors are recovered from; anything else throws, and so
 // does a stream cut short inside a record or without pages unless salvaging.
 ConvertOutcome ConvertFR2Report(TfrxReport& report, std::span<const std::uint8_t> data, const ConvertOptions& options);
+// The same for a stream handed over: its bytes are freed once the records are
+// read, before the passes, so a large template is not held beside its report.
+ConvertOutcome ConvertFR2Report(TfrxReport& report, std::vector<std::uint8_t>&& data, const ConvertOptions& options);
 
 }  // namespace frx

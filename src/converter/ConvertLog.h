@@ -74,6 +74,9 @@ class ConvertLog {
 public:
     virtual ~ConvertLog() = default;
     virtual void Record(const RecordLogEntry& entry) = 0;
+    // Whether the entries it records need their notes; when not, none are kept
+    // (a generated template may give one per object).
+    virtual bool KeepsNotes() const { return true; }
 };
 
 // Keeps every entry.

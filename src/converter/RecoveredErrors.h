@@ -21,6 +21,7 @@ class RecoveredErrors : public ConvertLog {
 public:
     explicit RecoveredErrors(ConvertLog* next = nullptr) : FNext(next) {}
     void Record(const RecordLogEntry& entry) override;
+    bool KeepsNotes() const override { return FNext && FNext->KeepsNotes(); }
     std::vector<std::string> Lines;
 
 private:

@@ -208,7 +208,8 @@ void LogCreated(TfrxReaderState& state, const TfrxComponent& component) {
 }
 
 void LogNote(TfrxReaderState& state, std::string note) {
-    if (state.Entry()) state.Entry()->Notes.push_back(std::move(note));
+    const ConvertLog* log = state.Options.Log;
+    if (state.Entry() && (!log || log->KeepsNotes())) state.Entry()->Notes.push_back(std::move(note));
 }
 
 void LogWarning(TfrxReaderState& state, std::string warning) {
