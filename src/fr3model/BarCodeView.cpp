@@ -29,7 +29,7 @@ const ClassInfo& TfrxBarCodeView::StaticClassInfo() {
         Enum<&B::HAlign>("HAlign", kBarcodeHAlignInfo, 0),
         Int<&B::Rotation>("Rotation"),
         Bool<&B::ShowText>("ShowText", true),
-        Str<&B::TagStr>("TagStr"),
+        Str<&TfrxView::TagStr, &TfrxView::SetTagStr>("TagStr"),
         Str<&B::Text>("Text"),
         view_rows::URL,
         Float<&B::WideBarRatio>("WideBarRatio"),

@@ -26,7 +26,6 @@ public:
     TfrxHAlign HAlign = TfrxHAlign::haLeft;
     int Rotation = 0;  // degrees
     bool ShowText = true;
-    std::string TagStr;
     std::string Text = "12345678";  // the value when no expression or field gives one
     double WideBarRatio = 2;
     double Zoom = 1;

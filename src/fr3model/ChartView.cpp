@@ -13,7 +13,7 @@ const ClassInfo& TfrxChartView::StaticClassInfo() {
         view_rows::Fill,
         Int<&H::Cursor>("Cursor", 0),
         view_rows::Frame,
-        Str<&H::TagStr>("TagStr"),
+        Str<&TfrxView::TagStr, &TfrxView::SetTagStr>("TagStr"),
         view_rows::URL,
         Bytes<&H::ChartStream, &H::SetChartStream>("Chart"),
         InData(Int<&H::ChartElevation, &H::SetChartElevation>("ChartElevation")),

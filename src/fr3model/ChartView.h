@@ -20,7 +20,6 @@ public:
     bool IgnoreNulls = false;
     std::int32_t HighlightColor = 0;
     int Cursor = 0;
-    std::string TagStr;
 
     // Changing the chart drops a stream kept from loading.
     TChart& Chart() {

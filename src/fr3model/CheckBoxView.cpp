@@ -22,7 +22,7 @@ const ClassInfo& TfrxCheckBoxView::StaticClassInfo() {
         view_rows::DataSetName,
         Str<&K::Expression>("Expression"),
         view_rows::Frame,
-        Str<&K::TagStr>("TagStr"),
+        Str<&TfrxView::TagStr, &TfrxView::SetTagStr>("TagStr"),
         Enum<&K::UncheckStyle>("UncheckStyle", kUncheckStyleInfo, 0),
         view_rows::URL,
     };

@@ -21,7 +21,6 @@ public:
     TfrxCheckStyle CheckStyle = TfrxCheckStyle::csCross;
     int Cursor = 0;
     std::string Expression;
-    std::string TagStr;
     TfrxUncheckStyle UncheckStyle = TfrxUncheckStyle::usEmpty;
 };
 

@@ -13,7 +13,7 @@ using L = TfrxCustomLineView;
 const ClassInfo& TfrxLineView::StaticClassInfo() {
     static const PropInfo props[] = {
         Int<&L::Color>("Color", 0x1FFFFFFF),
-        Str<&L::TagStr>("TagStr"),
+        Str<&TfrxView::TagStr, &TfrxView::SetTagStr>("TagStr"),
         Bool<&L::ArrowEnd>("ArrowEnd", false),
         Int<&L::ArrowLength>("ArrowLength", 20),
         Bool<&L::ArrowSolid>("ArrowSolid", false),

@@ -15,7 +15,6 @@ public:
     explicit TfrxCustomLineView(TfrxComponent* owner) : TfrxStretcheable(owner) {}
 
     std::int32_t Color = 0;  // a colour of its own, not the fill's
-    std::string TagStr;
     bool ArrowEnd = false;
     int ArrowLength = 20;
     bool ArrowSolid = false;

@@ -25,7 +25,7 @@ const ClassInfo& TfrxCustomMemoView::StaticClassInfo() {
         Bool<&M::FirstParaBreak>("FirstParaBreak", false),
         Bool<&M::LastParaBreak>("LastParaBreak", false),
         Int<&M::Cursor>("Cursor", 0),
-        Str<&M::TagStr>("TagStr"),
+        Str<&TfrxView::TagStr, &TfrxView::SetTagStr>("TagStr"),
         view_rows::URL,
         Items<static_cast<const TfrxFormats& (M::*)() const>(&M::Formats)>("Formats", PropPlace::Element,
                                                                            StoredIf<&M::IsFormatsStored>()),

@@ -23,7 +23,6 @@ public:
     bool FirstParaBreak = false;
     bool LastParaBreak = false;
     int Cursor = 0;
-    std::string TagStr;
 
     bool AutoWidth = false;
     bool AllowExpressions = true;

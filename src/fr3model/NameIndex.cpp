@@ -30,12 +30,12 @@ StemAndNumber Split(std::string_view name) {
 }  // namespace
 
 void TfrxNameIndex::Add(TfrxComponent& component) {
-    FByName.emplace(UpperAscii(component.Name()), &component);
+    FByName.emplace(std::string_view(component.Name()), &component);
     Count(component.Name(), true);
 }
 
 void TfrxNameIndex::Remove(const TfrxComponent& component) {
-    auto [first, last] = FByName.equal_range(UpperAscii(component.Name()));
+    auto [first, last] = FByName.equal_range(std::string_view(component.Name()));
     for (auto it = first; it != last; ++it)
         if (it->second == &component) {
             FByName.erase(it);
@@ -73,7 +73,7 @@ void TfrxNameIndex::Count(std::string_view name, bool add) {
 }
 
 TfrxComponent* TfrxNameIndex::Find(std::string_view name, std::size_t& count) const {
-    const auto [first, last] = FByName.equal_range(UpperAscii(name));
+    const auto [first, last] = FByName.equal_range(name);
     count = static_cast<std::size_t>(std::distance(first, last));
     return count == 1 ? first->second : nullptr;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/TextUtil.h"
+
 namespace frx {
 
 class TfrxComponent;
@@ -31,7 +33,15 @@ private:
     };
     void Count(std::string_view name, bool add);
 
-    std::unordered_multimap<std::string, TfrxComponent*> FByName;  // upper-case name
+    struct CaseBlindHash {
+        std::size_t operator()(std::string_view s) const noexcept { return HashTextAscii(s); }
+    };
+    struct CaseBlindEqual {
+        bool operator()(std::string_view a, std::string_view b) const noexcept { return SameTextAscii(a, b); }
+    };
+    // Keys view each component's own name, which is taken out before a rename
+    // and put back after: no copy of every name.
+    std::unordered_multimap<std::string_view, TfrxComponent*, CaseBlindHash, CaseBlindEqual> FByName;
     std::unordered_map<std::string, Numbers> FNumbers;             // upper-case stem
 };
 

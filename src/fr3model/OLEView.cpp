@@ -22,7 +22,7 @@ const ClassInfo& TfrxOLEView::StaticClassInfo() {
         view_rows::Frame,
         Enum<&O::SizeMode>("SizeMode", kSizeModeInfo, 0),
         Bool<&O::Stretched, &O::SetStretched>("Stretched", false),
-        Str<&O::TagStr>("TagStr"),
+        Str<&TfrxView::TagStr, &TfrxView::SetTagStr>("TagStr"),
         view_rows::URL,
         Bytes<&O::OleData, &O::SetOleData>("OLE", StoredIf<&O::HasOleObject>()),
     };

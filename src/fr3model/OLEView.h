@@ -17,7 +17,6 @@ public:
 
     int Cursor = 0;
     TfrxSizeMode SizeMode = TfrxSizeMode::fsmClip;
-    std::string TagStr;
 
     bool Stretched() const { return FStretched; }
     // False gives a held object the view's size as its extent.

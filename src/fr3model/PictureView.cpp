@@ -22,7 +22,7 @@ const ClassInfo& TfrxPictureView::StaticClassInfo() {
         Nested<static_cast<const TfrxPicture& (P::*)() const>(&P::Picture), &P::SetPicture>(
             "Picture", StoredIf<&P::IsPictureStored>()),
         Bool<&P::Stretched>("Stretched", true),
-        Str<&P::TagStr>("TagStr"),
+        Str<&TfrxView::TagStr, &TfrxView::SetTagStr>("TagStr"),
         view_rows::URL,
         Bool<&P::HightQuality>("HightQuality"),
         Bool<&P::Transparent>("Transparent"),

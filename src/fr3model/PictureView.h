@@ -20,7 +20,6 @@ public:
     int ImageIndex = 0;
     bool KeepAspectRatio = true;
     bool Stretched = true;
-    std::string TagStr;
     bool HightQuality = false;
     bool Transparent = false;
     std::int32_t TransparentColor = 16777215;

@@ -21,7 +21,7 @@ const ClassInfo& TfrxRichView::StaticClassInfo() {
         view_rows::Frame,
         Float<&R::GapX>("GapX"),
         Float<&R::GapY>("GapY"),
-        Str<&R::TagStr>("TagStr"),
+        Str<&TfrxView::TagStr, &TfrxView::SetTagStr>("TagStr"),
         view_rows::URL,
         Bool<&R::Wysiwyg>("Wysiwyg", true),
         // The RTF, written also when empty.

@@ -16,7 +16,6 @@ public:
     std::string ExpressionDelimiters = "[,]";
     double GapX = 2;
     double GapY = 1;
-    std::string TagStr;
     bool Wysiwyg = true;
     // The rich-text editor's content as RTF, kept as it was loaded.
     std::string RichText;

@@ -17,7 +17,7 @@ const ClassInfo& TfrxShapeView::StaticClassInfo() {
         view_rows::Fill,
         view_rows::Frame,
         Enum<&S::Shape>("Shape", kShapeKindInfo, 0),
-        Str<&S::TagStr>("TagStr"),
+        Str<&TfrxView::TagStr, &TfrxView::SetTagStr>("TagStr"),
         view_rows::URL,
     };
     static const ClassInfo info("TfrxShapeView", &TfrxView::StaticClassInfo(), props,

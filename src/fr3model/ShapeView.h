@@ -17,7 +17,6 @@ public:
     int Cursor = 0;
     int Curve = 0;  // corner radius of a rounded rectangle
     TfrxShapeKind Shape = TfrxShapeKind::skRectangle;
-    std::string TagStr;
 };
 
 }  // namespace frx

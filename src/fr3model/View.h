@@ -21,7 +21,7 @@ enum class TfrxStretchMode { smDontStretch, smActualHeight, smMaxHeight };
 
 extern const EnumInfo kRestrictionInfo;
 
-// Event handlers, hint and hyperlink: few views set any, so they live in a
+// Event handlers, hint, tag text and hyperlink: few views set any, so they live in a
 // block of their own, made on the first change.
 struct TfrxViewExtras {
     std::string OnAfterData;
@@ -35,6 +35,7 @@ struct TfrxViewExtras {
     std::string OnPreviewClick;
     std::string OnPreviewDblClick;
     std::string Hint;
+    std::string TagStr;  // published by the classes that have it
     TfrxHyperlink Hyperlink;
 };
 
@@ -64,6 +65,7 @@ public:
     FRX_VIEW_EXTRA_TEXT(OnPreviewClick)
     FRX_VIEW_EXTRA_TEXT(OnPreviewDblClick)
     FRX_VIEW_EXTRA_TEXT(Hint)
+    FRX_VIEW_EXTRA_TEXT(TagStr)
     bool ShowHint = false;
     int Visibility = vsPreview | vsExport | vsPrint;
     std::string DataField;

@@ -1,6 +1,7 @@
 #include "platform/TextUtil.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace frx {
 
@@ -14,6 +15,15 @@ bool SameTextAscii(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (UpperChar(a[i]) != UpperChar(b[i])) return false;
     return true;
+}
+
+std::size_t HashTextAscii(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (const char c : s) {
+        h ^= static_cast<unsigned char>(UpperChar(c));
+        h *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h);
 }
 
 std::string UpperAscii(std::string_view s) {

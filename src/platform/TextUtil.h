@@ -8,6 +8,8 @@ namespace frx {
 
 // Equal ignoring ASCII letter case.
 bool SameTextAscii(std::string_view a, std::string_view b);
+// A hash under which texts SameTextAscii finds equal are equal.
+std::size_t HashTextAscii(std::string_view s);
 std::string UpperAscii(std::string_view s);
 std::string LowerAscii(std::string_view s);
 // Nothing but blanks in the platform's sense: spaces and control characters.

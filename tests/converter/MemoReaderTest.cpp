@@ -297,7 +297,7 @@ TEST_F(MemoReaderTest, UnnamedOldRecordGetsAUniqueNameAndNoHandler) {
     EXPECT_EQ(memo.Name(), "Memo1");
     EXPECT_TRUE(memo.Visible());
     EXPECT_EQ(memo.OnBeforePrint(), "");
-    EXPECT_EQ(memo.TagStr, "");
+    EXPECT_EQ(memo.TagStr(), "");
     EXPECT_EQ(memo.Align, TfrxAlign::baNone);
     EXPECT_EQ(memo.Text(), "Total\r\n");
     EXPECT_EQ(report.ScriptText.Lines, (std::vector<std::string>{"begin", "", "end."}));

@@ -50,7 +50,7 @@ TEST(ViewAppearanceTest, BandAlignmentTagAndFill) {
         auto* memo = &f.page->Add<TfrxMemoView>();
         ApplyViewAppearance(f.state, *memo);
         EXPECT_EQ(memo->Align, c.Align);
-        EXPECT_EQ(memo->TagStr, "tag " + std::to_string(c.BandAlign));
+        EXPECT_EQ(memo->TagStr(), "tag " + std::to_string(c.BandAlign));
         EXPECT_EQ(memo->FillHolder().Color(), 0x00FF00);
         EXPECT_EQ(memo->Frame().Color(), 0x0000FF);
     }

@@ -150,7 +150,7 @@ TEST_F(MemoFixture, WritesOnlyWhatDiffersFromDefaultsAndStoredRules) {
              m.HAlign = TfrxHAlign::haBlock;
              m.VAlign = TfrxVAlign::vaCenter;
              m.LastParaBreak = true;
-             m.TagStr = "[Tag]";
+             m.SetTagStr("[Tag]");
              m.Style = "Header";
              m.DataField = "Name";
          },

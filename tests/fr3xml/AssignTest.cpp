@@ -44,13 +44,13 @@ TEST_F(Assigning, ValuesEqualToTheirDefaultsReachTheTarget) {
 
 TEST_F(Assigning, EmptyStringsLeaveTheTargetsAndTextAlwaysArrives) {
     target->DataField = "Kept";
-    target->TagStr = "Kept too";
+    target->SetTagStr("Kept too");
     target->SetText("old");
     source->SetHint("from source");
 
     AssignComponent(*target, *source);
     EXPECT_EQ(target->DataField, "Kept");
-    EXPECT_EQ(target->TagStr, "Kept too");
+    EXPECT_EQ(target->TagStr(), "Kept too");
     EXPECT_EQ(target->Hint(), "from source");
     EXPECT_TRUE(target->Memo().Empty());
     EXPECT_EQ(target->Name(), "Memo2");  // the source's element carries no name
