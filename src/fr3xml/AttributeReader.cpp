@@ -239,6 +239,12 @@ void TfrxAttributeReader::SetValue(TfrxPersistent& obj, const PropInfo& prop, co
             if (const auto v = TextToFloat(value)) converted = PropValue(*v);
             break;
         case PropKind::String:
+            // The writer leaves an empty string out: over a set value (a font's name,
+            // say) it would read back as that value after saving, so the value stays.
+            if (value.empty() && !prop.Get(obj).AsString().empty()) {
+                AddProblem(name, value, "empty value refused");
+                return;
+            }
             converted = PropValue(value);
             break;
         case PropKind::Variant:

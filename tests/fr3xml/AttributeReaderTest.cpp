@@ -204,6 +204,33 @@ TEST_F(Reading, BadAttributesAreSkippedAndReported) {
     }
 }
 
+// The writer leaves empty strings out: an empty value over a string that has one
+// would come back as the old value after saving, so it is refused and listed.
+TEST_F(Reading, EmptyValueLeavesAStringThatHasOne) {
+    struct Case {
+        const char* attributes;
+        std::vector<AttributeProblem> problems;
+        std::string fontName, delimiters, tagStr;
+    };
+    const Case cases[] = {
+        {" Font.Name=\"\"", {{"Font.Name", "", "empty value refused"}}, "Arial", "[,]", ""},
+        {" ExpressionDelimiters=\"\"", {{"ExpressionDelimiters", "", "empty value refused"}}, "Arial", "[,]", ""},
+        {" Font.Name=\"Tahoma\" Font.Name=\"\"", {{"Font.Name", "", "empty value refused"}}, "Tahoma", "[,]", ""},
+        {" TagStr=\"x\" TagStr=\"\"", {{"TagStr", "", "empty value refused"}}, "Arial", "[,]", "x"},
+        // Empty over empty changes nothing and is no problem.
+        {" TagStr=\"\"", {}, "Arial", "[,]", ""},
+    };
+    for (const Case& c : cases) {
+        TfrxMemoView* memo = NewMemo();
+        TfrxAttributeReader reader = Reader();
+        reader.ReadAttributes(*memo, c.attributes);
+        EXPECT_EQ(reader.Problems(), c.problems) << c.attributes;
+        EXPECT_EQ(memo->Font().Name(), c.fontName) << c.attributes;
+        EXPECT_EQ(memo->ExpressionDelimiters, c.delimiters) << c.attributes;
+        EXPECT_EQ(memo->TagStr, c.tagStr) << c.attributes;
+    }
+}
+
 TEST_F(Reading, ToleratesWhatOtherWritersProduce) {
     TfrxMemoView* memo = NewMemo();
     TfrxAttributeReader reader = Reader();

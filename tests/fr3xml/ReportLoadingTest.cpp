@@ -153,6 +153,24 @@ TEST(ReportLoading, PasswordIsShiftedBack) {
     EXPECT_EQ(loaded.ReportOptions.Password, "s\xC3\xA9" "cret");
 }
 
+// No file this system writes holds an empty string; one over a set value is
+// refused, so saving and loading again gives the same report.
+TEST(ReportLoading, EmptyValueOverASetStringIsListed) {
+    TfrxReport report;
+    ASSERT_TRUE(LoadReportFromBytes(report, kHeader + "<TfrxReport ScriptLanguage=\"\"><TfrxReportPage Name=\"Page1\">"
+                                                      "<TfrxMemoView Name=\"Memo1\" Font.Name=\"\" ParentFont=\"False\"/>"
+                                                      "</TfrxReportPage></TfrxReport>"));
+    EXPECT_EQ(report.Errors, (std::vector<std::string>{"ScriptLanguage: empty value refused",
+                                                       "Font.Name: empty value refused"}));
+    EXPECT_EQ(report.ScriptLanguage, "PascalScript");
+    EXPECT_EQ(FirstMemo(report)->Font().Name(), "Arial");
+    const std::string written = SaveReportToString(report);
+    TfrxReport loaded;
+    ASSERT_TRUE(LoadReportFromBytes(loaded, written));
+    EXPECT_TRUE(loaded.Errors.empty()) << ::testing::PrintToString(loaded.Errors);
+    EXPECT_EQ(SaveReportToString(loaded), written);
+}
+
 // Saving, loading and saving again gives the first bytes plus the data page.
 void ExpectReloads(TfrxReport& report) {
     const std::string written = SaveReportToString(report);
