@@ -227,7 +227,7 @@ TEST_F(Reading, EmptyValueLeavesAStringThatHasOne) {
         EXPECT_EQ(reader.Problems(), c.problems) << c.attributes;
         EXPECT_EQ(memo->Font().Name(), c.fontName) << c.attributes;
         EXPECT_EQ(memo->ExpressionDelimiters, c.delimiters) << c.attributes;
-        EXPECT_EQ(memo->TagStr, c.tagStr) << c.attributes;
+        EXPECT_EQ(memo->TagStr(), c.tagStr) << c.attributes;
     }
 }
 
