@@ -169,12 +169,13 @@ std::vector<TfrxComponent*> TfrxComponent::AllObjects() const {
 }
 
 TfrxComponent* TfrxComponent::FindObject(std::string_view name) const {
-    if (const auto* report = frxCast<TfrxReport>(this)) {
+    const auto* report = frxCast<TfrxReport>(this);
+    if (report && !name.empty()) {
         std::size_t count = 0;
         TfrxComponent* only = report->Names().Find(name, count);
         if (count < 2) return only;
     }
-    // Several of that name: the first in document order.
+    // Several of that name, or none: the first in document order.
     for (const auto& child : FObjects) {
         if (SameTextAscii(child->FName, name)) return child.get();
         if (TfrxComponent* found = child->FindObject(name)) return found;

@@ -30,11 +30,15 @@ StemAndNumber Split(std::string_view name) {
 }  // namespace
 
 void TfrxNameIndex::Add(TfrxComponent& component) {
+    // Components are made nameless and named next: all of them under one key
+    // would make every naming search that key's whole chain.
+    if (component.Name().empty()) return;
     FByName.emplace(std::string_view(component.Name()), &component);
     Count(component.Name(), true);
 }
 
 void TfrxNameIndex::Remove(const TfrxComponent& component) {
+    if (component.Name().empty()) return;
     auto [first, last] = FByName.equal_range(std::string_view(component.Name()));
     for (auto it = first; it != last; ++it)
         if (it->second == &component) {

@@ -21,6 +21,7 @@ public:
     bool Empty() const { return FByName.empty(); }
 
     // The component of that name when exactly one has it; `count` tells how many do.
+    // Nameless components are not indexed.
     TfrxComponent* Find(std::string_view name, std::size_t& count) const;
     // The first N >= 1 for which no name is `stem` followed by N in decimal
     // (no leading zero, ignoring ASCII case).
@@ -33,8 +34,10 @@ private:
     };
     void Count(std::string_view name, bool add);
 
+    // Not noexcept: the table then keeps each hash beside its key, so growing
+    // it and searching a bucket never read the names in the components.
     struct CaseBlindHash {
-        std::size_t operator()(std::string_view s) const noexcept { return HashTextAscii(s); }
+        std::size_t operator()(std::string_view s) const { return HashTextAscii(s); }
     };
     struct CaseBlindEqual {
         bool operator()(std::string_view a, std::string_view b) const noexcept { return SameTextAscii(a, b); }
