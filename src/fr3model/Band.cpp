@@ -30,7 +30,7 @@ const ClassInfo& TfrxBand::StaticClassInfo() {
         Str<&B::OnAfterPrint>("OnAfterPrint"),
         Str<&B::OnBeforePrint>("OnBeforePrint"),
     };
-    static const ClassInfo info("TfrxBand", &TfrxReportComponent::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxBand", &TfrxReportComponent::StaticClassInfo(), props);
     return info;
 }
 

@@ -22,19 +22,19 @@ std::span<const PropInfo> TitleLikeRows() {
 }  // namespace
 
 const ClassInfo& TfrxReportTitle::StaticClassInfo() {
-    static const ClassInfo info("TfrxReportTitle", &TfrxBand::StaticClassInfo(), TitleLikeRows(),
+    static const ClassInfo& info = *new ClassInfo("TfrxReportTitle", &TfrxBand::StaticClassInfo(), TitleLikeRows(),
                                 &CreateComponent<TfrxReportTitle>);
     return info;
 }
 
 const ClassInfo& TfrxReportSummary::StaticClassInfo() {
-    static const ClassInfo info("TfrxReportSummary", &TfrxBand::StaticClassInfo(), TitleLikeRows(),
+    static const ClassInfo& info = *new ClassInfo("TfrxReportSummary", &TfrxBand::StaticClassInfo(), TitleLikeRows(),
                                 &CreateComponent<TfrxReportSummary>);
     return info;
 }
 
 const ClassInfo& TfrxChild::StaticClassInfo() {
-    static const ClassInfo info("TfrxChild", &TfrxBand::StaticClassInfo(), TitleLikeRows(),
+    static const ClassInfo& info = *new ClassInfo("TfrxChild", &TfrxBand::StaticClassInfo(), TitleLikeRows(),
                                 &CreateComponent<TfrxChild>);
     return info;
 }
@@ -48,7 +48,7 @@ const ClassInfo& TfrxPageHeader::StaticClassInfo() {
         rows::PrintOnFirstPage,
         rows::Stretched,
     };
-    static const ClassInfo info("TfrxPageHeader", &TfrxBand::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxPageHeader", &TfrxBand::StaticClassInfo(), props,
                                 &CreateComponent<TfrxPageHeader>);
     return info;
 }
@@ -60,7 +60,7 @@ const ClassInfo& TfrxPageFooter::StaticClassInfo() {
         rows::PrintOnFirstPage,
         Bool<&TfrxPageFooter::PrintOnLastPage>("PrintOnLastPage", true),
     };
-    static const ClassInfo info("TfrxPageFooter", &TfrxBand::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxPageFooter", &TfrxBand::StaticClassInfo(), props,
                                 &CreateComponent<TfrxPageFooter>);
     return info;
 }
@@ -70,7 +70,8 @@ const ClassInfo& TfrxHeader::StaticClassInfo() {
         rows::AllowSplit,       rows::Child,        rows::KeepChild, rows::PrintChildIfInvisible,
         rows::ReprintOnNewPage, rows::StartNewPage, rows::Stretched,
     };
-    static const ClassInfo info("TfrxHeader", &TfrxBand::StaticClassInfo(), props, &CreateComponent<TfrxHeader>);
+    static const ClassInfo& info = *new ClassInfo("TfrxHeader", &TfrxBand::StaticClassInfo(), props,
+                                                  &CreateComponent<TfrxHeader>);
     return info;
 }
 
@@ -78,19 +79,20 @@ const ClassInfo& TfrxFooter::StaticClassInfo() {
     static const PropInfo props[] = {
         rows::AllowSplit, rows::Child, rows::KeepChild, rows::PrintChildIfInvisible, rows::Stretched,
     };
-    static const ClassInfo info("TfrxFooter", &TfrxBand::StaticClassInfo(), props, &CreateComponent<TfrxFooter>);
+    static const ClassInfo& info = *new ClassInfo("TfrxFooter", &TfrxBand::StaticClassInfo(), props,
+                                                  &CreateComponent<TfrxFooter>);
     return info;
 }
 
 const ClassInfo& TfrxColumnHeader::StaticClassInfo() {
     static const PropInfo props[] = {rows::Child, rows::Stretched};
-    static const ClassInfo info("TfrxColumnHeader", &TfrxBand::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxColumnHeader", &TfrxBand::StaticClassInfo(), props,
                                 &CreateComponent<TfrxColumnHeader>);
     return info;
 }
 
 const ClassInfo& TfrxColumnFooter::StaticClassInfo() {
-    static const ClassInfo info("TfrxColumnFooter", &TfrxBand::StaticClassInfo(), {},
+    static const ClassInfo& info = *new ClassInfo("TfrxColumnFooter", &TfrxBand::StaticClassInfo(), {},
                                 &CreateComponent<TfrxColumnFooter>);
     return info;
 }
@@ -99,12 +101,14 @@ const ClassInfo& TfrxOverlay::StaticClassInfo() {
     static const PropInfo props[] = {
         Bool<&TfrxOverlay::PrintOnTop>("PrintOnTop", false),
     };
-    static const ClassInfo info("TfrxOverlay", &TfrxBand::StaticClassInfo(), props, &CreateComponent<TfrxOverlay>);
+    static const ClassInfo& info = *new ClassInfo("TfrxOverlay", &TfrxBand::StaticClassInfo(), props,
+                                                  &CreateComponent<TfrxOverlay>);
     return info;
 }
 
 const ClassInfo& TfrxNullBand::StaticClassInfo() {
-    static const ClassInfo info("TfrxNullBand", &TfrxBand::StaticClassInfo(), {}, &CreateComponent<TfrxNullBand>);
+    static const ClassInfo& info = *new ClassInfo("TfrxNullBand", &TfrxBand::StaticClassInfo(), {},
+                                                  &CreateComponent<TfrxNullBand>);
     return info;
 }
 

@@ -37,7 +37,7 @@ const ClassInfo& TfrxBarCodeView::StaticClassInfo() {
         Nested<static_cast<const TFont& (C::*)() const>(&C::Font), &C::SetFont>("Font",
                                                                                  StoredIf<&C::IsFontStored>()),
     };
-    static const ClassInfo info("TfrxBarCodeView", &TfrxView::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxBarCodeView", &TfrxView::StaticClassInfo(), props,
                                 &CreateComponent<TfrxBarCodeView>);
     return info;
 }

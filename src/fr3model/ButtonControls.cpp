@@ -30,7 +30,7 @@ const ClassInfo& TfrxButtonControl::StaticClassInfo() {
         r::OnMouseMove,
         r::OnMouseUp,
     };
-    static const ClassInfo info("TfrxButtonControl", &TfrxDialogControl::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxButtonControl", &TfrxDialogControl::StaticClassInfo(), props,
                                 &CreateComponent<TfrxButtonControl>);
     return info;
 }
@@ -61,7 +61,7 @@ const ClassInfo& TfrxCheckBoxControl::StaticClassInfo() {
         r::OnMouseMove,
         r::OnMouseUp,
     };
-    static const ClassInfo info("TfrxCheckBoxControl", &TfrxDialogControl::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxCheckBoxControl", &TfrxDialogControl::StaticClassInfo(), props,
                                 &CreateComponent<TfrxCheckBoxControl>);
     return info;
 }
@@ -91,8 +91,8 @@ const ClassInfo& TfrxRadioButtonControl::StaticClassInfo() {
         r::OnMouseMove,
         r::OnMouseUp,
     };
-    static const ClassInfo info("TfrxRadioButtonControl", &TfrxDialogControl::StaticClassInfo(), props,
-                                &CreateComponent<TfrxRadioButtonControl>);
+    static const ClassInfo& info = *new ClassInfo("TfrxRadioButtonControl", &TfrxDialogControl::StaticClassInfo(),
+                                                  props, &CreateComponent<TfrxRadioButtonControl>);
     return info;
 }
 

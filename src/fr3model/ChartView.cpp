@@ -19,7 +19,7 @@ const ClassInfo& TfrxChartView::StaticClassInfo() {
         InData(Int<&H::ChartElevation, &H::SetChartElevation>("ChartElevation")),
         Items<static_cast<const TfrxSeriesData& (H::*)() const>(&H::SeriesData)>("SeriesData", PropPlace::Data),
     };
-    static const ClassInfo info("TfrxChartView", &TfrxView::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxChartView", &TfrxView::StaticClassInfo(), props,
                                 &CreateComponent<TfrxChartView>);
     return info;
 }

@@ -26,7 +26,7 @@ const ClassInfo& TfrxCheckBoxView::StaticClassInfo() {
         Enum<&K::UncheckStyle>("UncheckStyle", kUncheckStyleInfo, 0),
         view_rows::URL,
     };
-    static const ClassInfo info("TfrxCheckBoxView", &TfrxView::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxCheckBoxView", &TfrxView::StaticClassInfo(), props,
                                 &CreateComponent<TfrxCheckBoxView>);
     return info;
 }

@@ -19,7 +19,7 @@ const ClassInfo& TfrxComponent::StaticClassInfo() {
         Str<&TfrxComponent::Name, &TfrxComponent::SetName>("Name", kStoredNever),
         Int<&TfrxComponent::Tag, &TfrxComponent::SetTag>("Tag", 0),
     };
-    static const ClassInfo info("TfrxComponent", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxComponent", nullptr, props);
     return info;
 }
 

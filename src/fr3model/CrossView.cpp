@@ -71,7 +71,7 @@ const ClassInfo& TfrxCrossMemos::StaticClassInfo() {
         Ordinals<&CM::ColumnSort, &CM::SetColumnSort>("columnsort"),
         Ordinals<&CM::RowSort, &CM::SetRowSort>("rowsort"),
     };
-    static const ClassInfo info("cross", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("cross", nullptr, props);
     return info;
 }
 
@@ -122,7 +122,7 @@ const ClassInfo& TfrxCustomCrossView::StaticClassInfo() {
         Str<&X::OnPrintRowHeader>("OnPrintRowHeader"),
         InData(Nested<&X::Memos, nullptr>("Memos")),
     };
-    static const ClassInfo info("TfrxCustomCrossView", &TfrxView::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxCustomCrossView", &TfrxView::StaticClassInfo(), props);
     return info;
 }
 
@@ -135,7 +135,7 @@ const ClassInfo& TfrxDBCrossView::StaticClassInfo() {
         view_rows::DataSetName,
         Strings<&D::RowFields>("RowFields"),
     };
-    static const ClassInfo info("TfrxDBCrossView", &TfrxCustomCrossView::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxDBCrossView", &TfrxCustomCrossView::StaticClassInfo(), props,
                                 &CreateComponent<TfrxDBCrossView>);
     return info;
 }

@@ -13,7 +13,7 @@ const ClassInfo& TfrxCustomDataset::StaticClassInfo() {
         Bool<&D::Filtered, &D::SetFiltered>("Filtered", false),
         Ref<&D::Master, &D::SetMaster>("Master"),
     };
-    static const ClassInfo info("TfrxCustomDataset", &TfrxDBDataset::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxCustomDataset", &TfrxDBDataset::StaticClassInfo(), props);
     return info;
 }
 

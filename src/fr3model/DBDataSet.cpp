@@ -14,7 +14,7 @@ const ClassInfo& TfrxCustomDBDataSet::StaticClassInfo() {
         Strings<&C::FieldAliases>("FieldAliases"),
         Bool<&C::OpenDataSource>("OpenDataSource", true),
     };
-    static const ClassInfo info("TfrxCustomDBDataSet", &TfrxDataSet::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxCustomDBDataSet", &TfrxDataSet::StaticClassInfo(), props);
     return info;
 }
 
@@ -25,7 +25,7 @@ const ClassInfo& TfrxDBDataset::StaticClassInfo() {
         Ref<&D::DataSource, &D::SetDataSource>("DataSource", StoredIf<&D::IsPlatformReferenceStored>()),
         Bool<&D::BCDToCurrency>("BCDToCurrency"),
     };
-    static const ClassInfo info("TfrxDBDataset", &TfrxCustomDBDataSet::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxDBDataset", &TfrxCustomDBDataSet::StaticClassInfo(), props,
                                 &CreateComponent<TfrxDBDataset>);
     return info;
 }

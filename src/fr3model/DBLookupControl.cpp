@@ -31,7 +31,7 @@ const ClassInfo& TfrxDBLookupComboBox::StaticClassInfo() {
         r::OnMouseMove,
         r::OnMouseUp,
     };
-    static const ClassInfo info("TfrxDBLookupComboBox", &TfrxDialogControl::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxDBLookupComboBox", &TfrxDialogControl::StaticClassInfo(), props,
                                 &CreateComponent<TfrxDBLookupComboBox>);
     return info;
 }

@@ -3,22 +3,22 @@
 namespace frx {
 
 const ClassInfo& TDataAccessDataSet::StaticClassInfo() {
-    static const ClassInfo info("TDataAccessDataSet", &TfrxComponent::StaticClassInfo(), {});
+    static const ClassInfo& info = *new ClassInfo("TDataAccessDataSet", &TfrxComponent::StaticClassInfo(), {});
     return info;
 }
 
 const ClassInfo& TDataAccessTable::StaticClassInfo() {
-    static const ClassInfo info("TDataAccessTable", &TDataAccessDataSet::StaticClassInfo(), {});
+    static const ClassInfo& info = *new ClassInfo("TDataAccessTable", &TDataAccessDataSet::StaticClassInfo(), {});
     return info;
 }
 
 const ClassInfo& TDataAccessQuery::StaticClassInfo() {
-    static const ClassInfo info("TDataAccessQuery", &TDataAccessDataSet::StaticClassInfo(), {});
+    static const ClassInfo& info = *new ClassInfo("TDataAccessQuery", &TDataAccessDataSet::StaticClassInfo(), {});
     return info;
 }
 
 const ClassInfo& TDataAccessSource::StaticClassInfo() {
-    static const ClassInfo info("TDataAccessSource", &TfrxComponent::StaticClassInfo(), {});
+    static const ClassInfo& info = *new ClassInfo("TDataAccessSource", &TfrxComponent::StaticClassInfo(), {});
     return info;
 }
 

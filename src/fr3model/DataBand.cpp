@@ -32,7 +32,8 @@ const ClassInfo& TfrxDataBand::StaticClassInfo() {
         rows::Stretched,
         Str<&D::OnMasterDetail>("OnMasterDetail"),
     };
-    static const ClassInfo info("TfrxDataBand", &TfrxBand::StaticClassInfo(), props, &CreateComponent<TfrxDataBand>);
+    static const ClassInfo& info = *new ClassInfo("TfrxDataBand", &TfrxBand::StaticClassInfo(), props,
+                                                  &CreateComponent<TfrxDataBand>);
     return info;
 }
 
@@ -43,7 +44,7 @@ namespace {
 // A data band class that adds nothing but its name.
 template <class T>
 const ClassInfo& DataBandLevel(std::string_view name) {
-    static const ClassInfo info(name, &TfrxDataBand::StaticClassInfo(), {}, &CreateComponent<T>);
+    static const ClassInfo& info = *new ClassInfo(name, &TfrxDataBand::StaticClassInfo(), {}, &CreateComponent<T>);
     return info;
 }
 

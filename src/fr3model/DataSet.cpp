@@ -37,7 +37,8 @@ const ClassInfo& TfrxDialogComponent::StaticClassInfo() {
         InData(Int<&DC::DataLeft, &DC::SetDataLeft>("pLeft", {}, StoredIf<&DC::IsInReport>())),
         InData(Int<&DC::DataTop, &DC::SetDataTop>("pTop", {}, StoredIf<&DC::IsInReport>())),
     };
-    static const ClassInfo info("TfrxDialogComponent", &TfrxReportComponent::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxDialogComponent", &TfrxReportComponent::StaticClassInfo(),
+                                                  props);
     return info;
 }
 
@@ -64,7 +65,7 @@ const ClassInfo& TfrxDataSet::StaticClassInfo() {
         Int<&D::RangeEndCount>("RangeEndCount", 0),
         Str<&D::UserName, &D::SetUserName>("UserName"),
     };
-    static const ClassInfo info("TfrxDataSet", &TfrxDialogComponent::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxDataSet", &TfrxDialogComponent::StaticClassInfo(), props);
     return info;
 }
 

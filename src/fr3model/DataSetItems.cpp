@@ -12,7 +12,7 @@ const ClassInfo& TfrxDataSetItem::StaticClassInfo() {
         Ref<&I::DataSet, &I::SetDataSet>("DataSet"),
         Str<&I::DataSetName, &I::SetDataSetName>("DataSetName"),
     };
-    static const ClassInfo info("TfrxDataSetItem", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxDataSetItem", nullptr, props);
     return info;
 }
 

@@ -7,7 +7,7 @@ namespace frx {
 using C = TfrxCustomDatabase;
 
 const ClassInfo& TfrxCustomDatabase::StaticClassInfo() {
-    static const ClassInfo info("TfrxCustomDatabase", &TfrxDialogComponent::StaticClassInfo(), {});
+    static const ClassInfo& info = *new ClassInfo("TfrxCustomDatabase", &TfrxDialogComponent::StaticClassInfo(), {});
     return info;
 }
 
@@ -20,7 +20,7 @@ const ClassInfo& TfrxIBXDatabase::StaticClassInfo() {
         Int<&I::SQLDialect, &I::SetSQLDialect>("SQLDialect"),
         Bool<&C::Connected, &C::SetConnected>("Connected", false),
     };
-    static const ClassInfo info("TfrxIBXDatabase", &TfrxCustomDatabase::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxIBXDatabase", &TfrxCustomDatabase::StaticClassInfo(), props,
                                 &CreateComponent<TfrxIBXDatabase>);
     return info;
 }
@@ -31,7 +31,7 @@ const ClassInfo& TfrxADODatabase::StaticClassInfo() {
         Bool<&C::LoginPrompt, &C::SetLoginPrompt>("LoginPrompt", true),
         Bool<&C::Connected, &C::SetConnected>("Connected", false),
     };
-    static const ClassInfo info("TfrxADODatabase", &TfrxCustomDatabase::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxADODatabase", &TfrxCustomDatabase::StaticClassInfo(), props,
                                 &CreateComponent<TfrxADODatabase>);
     return info;
 }

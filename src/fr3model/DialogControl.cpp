@@ -28,7 +28,7 @@ const ClassInfo& TfrxDialogControl::StaticClassInfo() {
         Bool<&TfrxDialogControl::ShowHint, &TfrxDialogControl::SetShowHint>("ShowHint"),
         Bool<&C::Visible, &C::SetVisible>("Visible", true),
     };
-    static const ClassInfo info("TfrxDialogControl", &TfrxReportComponent::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxDialogControl", &TfrxReportComponent::StaticClassInfo(), props);
     return info;
 }
 

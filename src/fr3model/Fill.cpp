@@ -19,7 +19,7 @@ const ClassInfo& TfrxBrushFill::StaticClassInfo() {
         Int<&TfrxBrushFill::ForeColor>("ForeColor", 0),
         Enum<&TfrxBrushFill::Style>("Style", kBrushStyleInfo, 0),
     };
-    static const ClassInfo info("TfrxBrushFill", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxBrushFill", nullptr, props);
     return info;
 }
 
@@ -29,7 +29,7 @@ const ClassInfo& TfrxGradientFill::StaticClassInfo() {
         Int<&TfrxGradientFill::EndColor>("EndColor", 0),
         Enum<&TfrxGradientFill::GradientStyle>("GradientStyle", kGradientStyleInfo),
     };
-    static const ClassInfo info("TfrxGradientFill", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxGradientFill", nullptr, props);
     return info;
 }
 
@@ -51,7 +51,7 @@ const ClassInfo& TfrxGlassFill::StaticClassInfo() {
         Bool<&TfrxGlassFill::Hatch>("Hatch", false),
         Enum<&TfrxGlassFill::Orientation>("Orientation", kGlassOrientationInfo, 1),
     };
-    static const ClassInfo info("TfrxGlassFill", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxGlassFill", nullptr, props);
     return info;
 }
 

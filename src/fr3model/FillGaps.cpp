@@ -12,7 +12,7 @@ const ClassInfo& TfrxFillGaps::StaticClassInfo() {
         Int<&TfrxFillGaps::Bottom>("Bottom"),
         Int<&TfrxFillGaps::Right>("Right"),
     };
-    static const ClassInfo info("TfrxFillGaps", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxFillGaps", nullptr, props);
     return info;
 }
 

@@ -25,7 +25,7 @@ const ClassInfo& TFont::StaticClassInfo() {
         Set<&TFont::Style, &TFont::SetStyle>("Style", kFontStyleInfo),
         Enum<&TFont::Quality, &TFont::SetQuality>("Quality", kFontQualityInfo, 0),
     };
-    static const ClassInfo info("TFont", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TFont", nullptr, props);
     return info;
 }
 

@@ -14,7 +14,7 @@ const ClassInfo& TfrxFormat::StaticClassInfo() {
         Str<&F::FormatStr>("FormatStr"),
         Enum<&F::Kind>("Kind", kFormatKindInfo, 0),
     };
-    static const ClassInfo info("TfrxFormat", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxFormat", nullptr, props);
     return info;
 }
 

@@ -15,7 +15,7 @@ const ClassInfo& TfrxFrameLine::StaticClassInfo() {
         Enum<&L::Style>("Style", kFrameStyleInfo, {}, StoredIf<&L::IsStyleStored>()),
         Float<&L::Width>("Width", StoredIf<&L::IsWidthStored>()),
     };
-    static const ClassInfo info("TfrxFrameLine", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxFrameLine", nullptr, props);
     return info;
 }
 
@@ -45,7 +45,8 @@ const ClassInfo& TfrxFrame::StaticClassInfo() {
         Nested<static_cast<const L& (F::*)() const>(&F::RightLine), nullptr>("RightLine"),
         Nested<static_cast<const L& (F::*)() const>(&F::BottomLine), nullptr>("BottomLine"),
     };
-    static const ClassInfo info("TfrxFrame", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxFrame", nullptr, props, nullptr,
+                                                  MemberPredicate<&F::AtDefaults>());
     return info;
 }
 
@@ -82,6 +83,15 @@ void TfrxFrame::SetStyle(TfrxFrameStyle v) {
 void TfrxFrame::SetWidth(double v) {
     FWidth = v;
     for (TfrxFrameLine* l : Lines()) l->Width = v;
+}
+
+bool TfrxFrame::AtDefaults() const {
+    if (FColor != 0 || DropShadow || ShadowColor != 0 || IsShadowWidthStored() || FStyle != TfrxFrameStyle::fsSolid ||
+        IsTypStored() || IsWidthStored())
+        return false;
+    for (const TfrxFrameLine* line : {&FLeftLine, &FTopLine, &FRightLine, &FBottomLine})
+        if (line->IsColorStored() || line->IsStyleStored() || line->IsWidthStored()) return false;
+    return true;
 }
 
 }  // namespace frx

@@ -62,6 +62,8 @@ public:
     bool IsShadowWidthStored() const { return ShadowWidth != 4; }
     bool IsTypStored() const { return Typ != 0; }
     bool IsWidthStored() const { return FWidth != 1; }
+    // Nothing of it would be written: every value at its default, every line as the frame.
+    bool AtDefaults() const;
 
 private:
     std::array<TfrxFrameLine*, 4> Lines() { return {&FLeftLine, &FTopLine, &FRightLine, &FBottomLine}; }

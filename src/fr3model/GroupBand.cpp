@@ -26,7 +26,7 @@ const ClassInfo& TfrxGroupHeader::StaticClassInfo() {
         rows::Stretched,
         Str<&GH::DrillName>("DrillName"),
     };
-    static const ClassInfo info("TfrxGroupHeader", &TfrxBand::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxGroupHeader", &TfrxBand::StaticClassInfo(), props,
                                 &CreateComponent<TfrxGroupHeader>);
     return info;
 }
@@ -40,7 +40,7 @@ const ClassInfo& TfrxGroupFooter::StaticClassInfo() {
         rows::PrintChildIfInvisible,
         rows::Stretched,
     };
-    static const ClassInfo info("TfrxGroupFooter", &TfrxBand::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxGroupFooter", &TfrxBand::StaticClassInfo(), props,
                                 &CreateComponent<TfrxGroupFooter>);
     return info;
 }

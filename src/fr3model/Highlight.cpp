@@ -20,7 +20,7 @@ const ClassInfo& TfrxHighlight::StaticClassInfo() {
         Nested<&H::Frame>("Frame"),
         Bool<&H::Visible>("Visible", true),
     };
-    static const ClassInfo info("TfrxHighlight", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxHighlight", nullptr, props);
     return info;
 }
 

@@ -18,8 +18,14 @@ const ClassInfo& TfrxHyperlink::StaticClassInfo() {
         Str<&H::Value>("Value"),
         Str<&H::ValuesSeparator>("ValuesSeparator", StoredIf<&H::IsValuesSeparatorStored>()),
     };
-    static const ClassInfo info("TfrxHyperlink", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxHyperlink", nullptr, props, nullptr,
+                                                  MemberPredicate<&H::AtDefaults>());
     return info;
+}
+
+bool TfrxHyperlink::AtDefaults() const {
+    return Kind == TfrxHyperlinkKind::hkURL && DetailReport.empty() && DetailPage.empty() && Expression.empty() &&
+           ReportVariable.empty() && TabCaption.empty() && Value.empty() && !IsValuesSeparatorStored();
 }
 
 }  // namespace frx

@@ -21,6 +21,8 @@ public:
     std::string ValuesSeparator = ";";
 
     bool IsValuesSeparatorStored() const { return ValuesSeparator != ";"; }
+    // Nothing of it would be written.
+    bool AtDefaults() const;
 };
 
 }  // namespace frx

@@ -5,7 +5,7 @@
 namespace frx {
 
 const ClassInfo& TfrxCustomLineView::StaticClassInfo() {
-    static const ClassInfo info("TfrxCustomLineView", &TfrxStretcheable::StaticClassInfo(), {});
+    static const ClassInfo& info = *new ClassInfo("TfrxCustomLineView", &TfrxStretcheable::StaticClassInfo(), {});
     return info;
 }
 
@@ -22,7 +22,7 @@ const ClassInfo& TfrxLineView::StaticClassInfo() {
         view_rows::Frame,
         Bool<&L::Diagonal>("Diagonal", false),
     };
-    static const ClassInfo info("TfrxLineView", &TfrxCustomLineView::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxLineView", &TfrxCustomLineView::StaticClassInfo(), props,
                                 &CreateComponent<TfrxLineView>);
     return info;
 }

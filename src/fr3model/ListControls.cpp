@@ -33,7 +33,7 @@ const ClassInfo& TfrxListBoxControl::StaticClassInfo() {
         r::OnMouseMove,
         r::OnMouseUp,
     };
-    static const ClassInfo info("TfrxListBoxControl", &TfrxDialogControl::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxListBoxControl", &TfrxDialogControl::StaticClassInfo(), props,
                                 &CreateComponent<TfrxListBoxControl>);
     return info;
 }
@@ -62,7 +62,7 @@ const ClassInfo& TfrxComboBoxControl::StaticClassInfo() {
         r::OnKeyPress,
         r::OnKeyUp,
     };
-    static const ClassInfo info("TfrxComboBoxControl", &TfrxDialogControl::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxComboBoxControl", &TfrxDialogControl::StaticClassInfo(), props,
                                 &CreateComponent<TfrxComboBoxControl>);
     return info;
 }
@@ -106,7 +106,7 @@ const ClassInfo& TfrxDateEditControl::StaticClassInfo() {
         r::OnKeyPress,
         r::OnKeyUp,
     };
-    static const ClassInfo info("TfrxDateEditControl", &TfrxDialogControl::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxDateEditControl", &TfrxDialogControl::StaticClassInfo(), props,
                                 &CreateComponent<TfrxDateEditControl>);
     return info;
 }

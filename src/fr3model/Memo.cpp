@@ -32,7 +32,7 @@ const ClassInfo& TfrxCustomMemoView::StaticClassInfo() {
         Items<static_cast<const TfrxHighlights& (M::*)() const>(&M::Highlights)>(
             "Highlights", PropPlace::Element, StoredIf<&M::IsHighlightsStored>()),
     };
-    static const ClassInfo info("TfrxCustomMemoView", &TfrxStretcheable::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxCustomMemoView", &TfrxStretcheable::StaticClassInfo(), props);
     return info;
 }
 
@@ -81,7 +81,7 @@ const ClassInfo& TfrxMemoView::StaticClassInfo() {
         Bool<&M::Wysiwyg>("Wysiwyg", true),
         Enum<&M::VAlign>("VAlign", kVAlignInfo, 0),
     };
-    static const ClassInfo info("TfrxMemoView", &TfrxCustomMemoView::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxMemoView", &TfrxCustomMemoView::StaticClassInfo(), props,
                                 &CreateComponent<TfrxMemoView>);
     return info;
 }

@@ -26,7 +26,7 @@ const ClassInfo& TfrxOLEView::StaticClassInfo() {
         view_rows::URL,
         Bytes<&O::OleData, &O::SetOleData>("OLE", StoredIf<&O::HasOleObject>()),
     };
-    static const ClassInfo info("TfrxOLEView", &TfrxView::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxOLEView", &TfrxView::StaticClassInfo(), props,
                                 &CreateComponent<TfrxOLEView>);
     return info;
 }

@@ -72,7 +72,7 @@ const ClassInfo& TfrxPage::StaticClassInfo() {
             "Font", StoredIf<&C::IsFontStored>()),
         Bool<&C::Visible, &C::SetVisible>("Visible", true),
     };
-    static const ClassInfo info("TfrxPage", &TfrxComponent::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxPage", &TfrxComponent::StaticClassInfo(), props);
     return info;
 }
 
@@ -116,7 +116,8 @@ const ClassInfo& TfrxReportPage::StaticClassInfo() {
         Str<&RP::OnBeforePrint>("OnBeforePrint"),
         Str<&RP::OnManualBuild>("OnManualBuild"),
     };
-    static const ClassInfo info("TfrxReportPage", &TfrxPage::StaticClassInfo(), props, &CreateComponent<TfrxReportPage>);
+    static const ClassInfo& info = *new ClassInfo("TfrxReportPage", &TfrxPage::StaticClassInfo(), props,
+                                                  &CreateComponent<TfrxReportPage>);
     return info;
 }
 
@@ -221,7 +222,8 @@ const ClassInfo& TfrxDialogPage::StaticClassInfo() {
         Str<&DP::OnShow>("OnShow"),
         Str<&DP::OnResize>("OnResize"),
     };
-    static const ClassInfo info("TfrxDialogPage", &TfrxPage::StaticClassInfo(), props, &CreateComponent<TfrxDialogPage>);
+    static const ClassInfo& info = *new ClassInfo("TfrxDialogPage", &TfrxPage::StaticClassInfo(), props,
+                                                  &CreateComponent<TfrxDialogPage>);
     return info;
 }
 
@@ -255,7 +257,8 @@ const ClassInfo& TfrxDataPage::StaticClassInfo() {
         Float<&C::Top, &C::SetTop>("Top"),
         Float<&C::Width, &C::SetWidth>("Width"),
     };
-    static const ClassInfo info("TfrxDataPage", &TfrxPage::StaticClassInfo(), props, &CreateComponent<TfrxDataPage>);
+    static const ClassInfo& info = *new ClassInfo("TfrxDataPage", &TfrxPage::StaticClassInfo(), props,
+                                                  &CreateComponent<TfrxDataPage>);
     return info;
 }
 

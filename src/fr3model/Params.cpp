@@ -21,12 +21,12 @@ const ClassInfo& TfrxParamItem::StaticClassInfo() {
         Enum<&P::DataType>("DataType", kFieldTypeInfo),
         Str<&P::Expression>("Expression"),
     };
-    static const ClassInfo info("TfrxParamItem", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxParamItem", nullptr, props);
     return info;
 }
 
 const ClassInfo& TfrxParams::StaticClassInfo() {
-    static const ClassInfo info("TfrxParams", nullptr, {});
+    static const ClassInfo& info = *new ClassInfo("TfrxParams", nullptr, {});
     return info;
 }
 

@@ -14,8 +14,8 @@ int EnumInfo::IndexOf(std::string_view name) const {
 }
 
 ClassInfo::ClassInfo(std::string_view name, const ClassInfo* base, std::span<const PropInfo> own,
-                     Factory factory)
-    : FName(name), FBase(base), FFactory(factory) {
+                     Factory factory, StoredPredicate atDefaults)
+    : FName(name), FBase(base), FFactory(factory), FAtDefaults(atDefaults) {
     if (base) {
         FProps = base->FProps;
         FNestedRows = base->FNestedRows;

@@ -131,7 +131,7 @@ public:
     using Factory = TfrxComponent& (*)(TfrxComponent& parent);
 
     ClassInfo(std::string_view name, const ClassInfo* base, std::span<const PropInfo> own,
-              Factory factory = nullptr);
+              Factory factory = nullptr, StoredPredicate atDefaults = nullptr);
     ClassInfo(const ClassInfo&) = delete;
     ClassInfo& operator=(const ClassInfo&) = delete;
 
@@ -142,6 +142,9 @@ public:
     // A nested-document row by name (case-insensitive).
     const PropInfo* FindNestedRow(std::string_view name) const;
     Factory Create() const { return FFactory; }
+    // True when an object of this class would write none of its rows, so a
+    // writer may pass over it unwalked; false when the class cannot tell.
+    bool AtDefaults(const TfrxPersistent& obj) const { return FAtDefaults && FAtDefaults(obj); }
     const PropInfo* FindProp(std::string_view name) const;  // case-insensitive
     bool InheritsFrom(const ClassInfo& other) const;
 
@@ -151,6 +154,7 @@ private:
     std::vector<const PropInfo*> FProps;
     std::vector<const PropInfo*> FNestedRows;
     Factory FFactory;
+    StoredPredicate FAtDefaults;
 };
 
 // Base of every object that carries published properties: components, fonts,
@@ -164,7 +168,9 @@ public:
     bool InheritsFrom(const ClassInfo& info) const { return GetClassInfo().InheritsFrom(info); }
 };
 
-// Declares the class metadata members; define StaticClassInfo() in the .cpp.
+// Declares the class metadata members; define StaticClassInfo() in the .cpp,
+// its ClassInfo made with new and never destroyed: reports kept in statics
+// are destroyed at exit and still walk the tables.
 #define FRX_CLASS_INFO                                                      \
 public:                                                                     \
     static const ::frx::ClassInfo& StaticClassInfo();                       \

@@ -15,7 +15,7 @@ const ClassInfo& TfrxPicture::StaticClassInfo() {
     static const PropInfo props[] = {
         Bytes<&P::Data, &P::SetData>("Data", StoredIf<&P::HasGraphic>()),
     };
-    static const ClassInfo info("TPicture", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TPicture", nullptr, props);
     return info;
 }
 

@@ -28,7 +28,7 @@ const ClassInfo& TfrxPictureView::StaticClassInfo() {
         Bool<&P::Transparent>("Transparent"),
         Int<&P::TransparentColor>("TransparentColor"),
     };
-    static const ClassInfo info("TfrxPictureView", &TfrxView::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxPictureView", &TfrxView::StaticClassInfo(), props,
                                 &CreateComponent<TfrxPictureView>);
     return info;
 }

@@ -208,13 +208,17 @@ constexpr PropSetter SetterFor() {
 
 }  // namespace prop_detail
 
-// A stored predicate from a const member function returning bool.
+// A predicate from a const member function returning bool.
+template <auto Pred>
+constexpr StoredPredicate MemberPredicate() {
+    using Traits = prop_detail::MemberTraits<decltype(Pred)>;
+    return [](const TfrxPersistent& o) { return (static_cast<const typename Traits::Class&>(o).*Pred)(); };
+}
+
+// A stored rule from a const member function returning bool.
 template <auto Pred>
 constexpr StoredRule StoredIf() {
-    using Traits = prop_detail::MemberTraits<decltype(Pred)>;
-    return StoredRule{StoredRule::If, [](const TfrxPersistent& o) {
-                          return (static_cast<const typename Traits::Class&>(o).*Pred)();
-                      }};
+    return StoredRule{StoredRule::If, MemberPredicate<Pred>()};
 }
 
 // The general row. Set defaults to Get: for a field, the field is written directly.

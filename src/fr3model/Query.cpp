@@ -19,7 +19,7 @@ const ClassInfo& TfrxCustomQuery::StaticClassInfo() {
         Str<&Q::SQLSchema>("SQLSchema"),
         Items<static_cast<const TfrxParams& (Q::*)() const>(&Q::Params)>("Parameters", PropPlace::Data),
     };
-    static const ClassInfo info("TfrxCustomQuery", &TfrxCustomDataset::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxCustomQuery", &TfrxCustomDataset::StaticClassInfo(), props);
     return info;
 }
 
@@ -54,7 +54,7 @@ const ClassInfo& TfrxIBXQuery::StaticClassInfo() {
     static const PropInfo props[] = {
         Ref<&TfrxIBXQuery::Database, &TfrxIBXQuery::SetDatabase>("Database"),
     };
-    static const ClassInfo info("TfrxIBXQuery", &TfrxCustomQuery::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxIBXQuery", &TfrxCustomQuery::StaticClassInfo(), props,
                                 &CreateComponent<TfrxIBXQuery>);
     return info;
 }
@@ -71,7 +71,7 @@ const ClassInfo& TfrxADOQuery::StaticClassInfo() {
         Ref<&A::Database, &A::SetDatabase>("Database"),
         Enum<&A::LockType, &A::SetLockType>("LockType", kLockTypeInfo),
     };
-    static const ClassInfo info("TfrxADOQuery", &TfrxCustomQuery::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxADOQuery", &TfrxCustomQuery::StaticClassInfo(), props,
                                 &CreateComponent<TfrxADOQuery>);
     return info;
 }

@@ -35,7 +35,7 @@ const ClassInfo& TfrxReport::StaticClassInfo() {
         Items<&R::DataSets>("Datasets", PropPlace::Element, StoredIf<&R::HasDataSets>()),
         Items<&R::Variables>("Variables", PropPlace::Element, StoredIf<&R::HasVariables>()),
     };
-    static const ClassInfo info("TfrxReport", &TfrxComponent::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxReport", &TfrxComponent::StaticClassInfo(), props,
                                 &CreateComponent<TfrxReport>);
     return info;
 }

@@ -8,7 +8,7 @@ const ClassInfo& TfrxReportComponent::StaticClassInfo() {
     static const PropInfo props[] = {
         Str<&TfrxComponent::Description, &TfrxComponent::SetDescription>("Description"),
     };
-    static const ClassInfo info("TfrxReportComponent", &TfrxComponent::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxReportComponent", &TfrxComponent::StaticClassInfo(), props);
     return info;
 }
 

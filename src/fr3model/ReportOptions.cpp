@@ -25,7 +25,7 @@ const ClassInfo& TfrxEngineOptions::StaticClassInfo() {
         Bool<&E::UseFileCache>("UseFileCache", false),
         Bool<&E::IgnoreDevByZero>("IgnoreDevByZero", false),
     };
-    static const ClassInfo info("TfrxEngineOptions", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxEngineOptions", nullptr, props);
     return info;
 }
 
@@ -54,7 +54,7 @@ const ClassInfo& TfrxPreviewOptions::StaticClassInfo() {
         Enum<&PV::ZoomMode>("ZoomMode", kZoomModeInfo, 0),
         Bool<&PV::PictureCacheInFile>("PictureCacheInFile", false),
     };
-    static const ClassInfo info("TfrxPreviewOptions", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxPreviewOptions", nullptr, props);
     return info;
 }
 
@@ -80,7 +80,7 @@ const ClassInfo& TfrxPrintOptions::StaticClassInfo() {
         Bool<&PR::ShowDialog>("ShowDialog", true),
         Bool<&PR::SwapPageSize>("SwapPageSize", {}, kStoredNever),
     };
-    static const ClassInfo info("TfrxPrintOptions", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxPrintOptions", nullptr, props);
     return info;
 }
 
@@ -102,7 +102,7 @@ const ClassInfo& TfrxReportOptions::StaticClassInfo() {
         Str<&RO::VersionMinor>("VersionMinor"),
         Str<&RO::VersionRelease>("VersionRelease"),
     };
-    static const ClassInfo info("TfrxReportOptions", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxReportOptions", nullptr, props);
     return info;
 }
 

@@ -27,7 +27,7 @@ const ClassInfo& TfrxRichView::StaticClassInfo() {
         // The RTF, written also when empty.
         Bytes<&R::RichText>("RichEdit"),
     };
-    static const ClassInfo info("TfrxRichView", &TfrxStretcheable::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxRichView", &TfrxStretcheable::StaticClassInfo(), props,
                                 &CreateComponent<TfrxRichView>);
     return info;
 }

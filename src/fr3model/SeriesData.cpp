@@ -40,7 +40,7 @@ const ClassInfo& TfrxSeriesItem::StaticClassInfo() {
         Str<&I::XValues>("XValues"),
         Str<&I::YValues>("YValues"),
     };
-    static const ClassInfo info("TfrxSeriesItem", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxSeriesItem", nullptr, props);
     return info;
 }
 

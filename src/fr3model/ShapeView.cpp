@@ -20,7 +20,7 @@ const ClassInfo& TfrxShapeView::StaticClassInfo() {
         Str<&TfrxView::TagStr, &TfrxView::SetTagStr>("TagStr"),
         view_rows::URL,
     };
-    static const ClassInfo info("TfrxShapeView", &TfrxView::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxShapeView", &TfrxView::StaticClassInfo(), props,
                                 &CreateComponent<TfrxShapeView>);
     return info;
 }

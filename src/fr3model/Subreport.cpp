@@ -11,7 +11,7 @@ const ClassInfo& TfrxSubreport::StaticClassInfo() {
         Ref<&S::SubPage, &S::SetSubPage>("Page"),
         Bool<&S::PrintOnParent>("PrintOnParent", false),
     };
-    static const ClassInfo info("TfrxSubreport", &TfrxView::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxSubreport", &TfrxView::StaticClassInfo(), props,
                                 &CreateComponent<TfrxSubreport>);
     return info;
 }

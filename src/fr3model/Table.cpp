@@ -15,7 +15,7 @@ const ClassInfo& TfrxCustomTable::StaticClassInfo() {
         Str<&T::IndexName, &T::SetIndexName>("IndexName"),
         Str<&T::IndexFieldNames, &T::SetIndexFieldNames>("IndexFieldNames"),
     };
-    static const ClassInfo info("TfrxCustomTable", &TfrxCustomDataset::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxCustomTable", &TfrxCustomDataset::StaticClassInfo(), props);
     return info;
 }
 
@@ -58,7 +58,7 @@ const ClassInfo& TfrxIBXTable::StaticClassInfo() {
     static const PropInfo props[] = {
         Ref<&TfrxIBXTable::Database, &TfrxIBXTable::SetDatabase>("Database"),
     };
-    static const ClassInfo info("TfrxIBXTable", &TfrxCustomTable::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxIBXTable", &TfrxCustomTable::StaticClassInfo(), props,
                                 &CreateComponent<TfrxIBXTable>);
     return info;
 }
@@ -72,7 +72,7 @@ const ClassInfo& TfrxADOTable::StaticClassInfo() {
     static const PropInfo props[] = {
         Ref<&TfrxADOTable::Database, &TfrxADOTable::SetDatabase>("Database"),
     };
-    static const ClassInfo info("TfrxADOTable", &TfrxCustomTable::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxADOTable", &TfrxCustomTable::StaticClassInfo(), props,
                                 &CreateComponent<TfrxADOTable>);
     return info;
 }

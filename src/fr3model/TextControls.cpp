@@ -30,13 +30,13 @@ const ClassInfo& TfrxLabelControl::StaticClassInfo() {
         r::OnMouseMove,
         r::OnMouseUp,
     };
-    static const ClassInfo info("TfrxLabelControl", &TfrxDialogControl::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxLabelControl", &TfrxDialogControl::StaticClassInfo(), props,
                                 &CreateComponent<TfrxLabelControl>);
     return info;
 }
 
 const ClassInfo& TfrxCustomEditControl::StaticClassInfo() {
-    static const ClassInfo info("TfrxCustomEditControl", &TfrxDialogControl::StaticClassInfo(), {});
+    static const ClassInfo& info = *new ClassInfo("TfrxCustomEditControl", &TfrxDialogControl::StaticClassInfo(), {});
     return info;
 }
 
@@ -65,7 +65,7 @@ const ClassInfo& TfrxEditControl::StaticClassInfo() {
         r::OnMouseMove,
         r::OnMouseUp,
     };
-    static const ClassInfo info("TfrxEditControl", &TfrxCustomEditControl::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxEditControl", &TfrxCustomEditControl::StaticClassInfo(), props,
                                 &CreateComponent<TfrxEditControl>);
     return info;
 }
@@ -97,7 +97,7 @@ const ClassInfo& TfrxMemoControl::StaticClassInfo() {
         r::OnMouseMove,
         r::OnMouseUp,
     };
-    static const ClassInfo info("TfrxMemoControl", &TfrxCustomEditControl::StaticClassInfo(), props,
+    static const ClassInfo& info = *new ClassInfo("TfrxMemoControl", &TfrxCustomEditControl::StaticClassInfo(), props,
                                 &CreateComponent<TfrxMemoControl>);
     return info;
 }

@@ -11,7 +11,7 @@ const ClassInfo& TfrxVariable::StaticClassInfo() {
         Str<&TfrxVariable::Name>("Name"),
         Var<&TfrxVariable::Value>("Value"),
     };
-    static const ClassInfo info("TfrxVariable", nullptr, props);
+    static const ClassInfo& info = *new ClassInfo("TfrxVariable", nullptr, props);
     return info;
 }
 

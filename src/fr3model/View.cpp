@@ -41,17 +41,19 @@ const ClassInfo& TfrxView::StaticClassInfo() {
         Bool<&V::ShowHint>("ShowHint", false),
         Set<&V::Visibility>("Visibility", kVisibilityInfo, vsPreview | vsExport | vsPrint),
     };
-    static const ClassInfo info("TfrxView", &TfrxReportComponent::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxView", &TfrxReportComponent::StaticClassInfo(), props);
     return info;
 }
 
+// The values of a view without side block. Never destroyed: a report that
+// outlives them at exit still reads them while it is destroyed.
 const std::string& TfrxView::NoText() {
-    static const std::string none;
+    static const std::string& none = *new std::string;
     return none;
 }
 
 const TfrxHyperlink& TfrxView::Hyperlink() const {
-    static const TfrxHyperlink none;
+    static const TfrxHyperlink& none = *new TfrxHyperlink;
     return FExtras ? FExtras->Hyperlink : none;
 }
 
@@ -90,7 +92,7 @@ const ClassInfo& TfrxStretcheable::StaticClassInfo() {
     static const PropInfo props[] = {
         Enum<&TfrxStretcheable::StretchMode>("StretchMode", kStretchModeInfo, 0),
     };
-    static const ClassInfo info("TfrxStretcheable", &TfrxView::StaticClassInfo(), props);
+    static const ClassInfo& info = *new ClassInfo("TfrxStretcheable", &TfrxView::StaticClassInfo(), props);
     return info;
 }
 

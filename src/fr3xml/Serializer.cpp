@@ -131,6 +131,7 @@ void TfrxXMLSerializer::WriteProperty(const TfrxPersistent& obj, const PropInfo&
                 out.Put('"');
                 return;
             }
+            if (!SerializeDefaultValues && value->GetClassInfo().AtDefaults(*value)) return;
             const std::size_t outer = FPrefix.size();
             FPrefix += prop.Name;
             FPrefix += '.';
