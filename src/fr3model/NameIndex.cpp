@@ -1,7 +1,5 @@
 #include "fr3model/NameIndex.h"
 
-#include <iterator>
-
 #include "fr3model/Component.h"
 #include "platform/TextUtil.h"
 
@@ -29,27 +27,51 @@ StemAndNumber Split(std::string_view name) {
 
 }  // namespace
 
+void TfrxNameIndex::Place(std::size_t hash, TfrxComponent* component) {
+    const std::size_t mask = FSlots.size() - 1;
+    std::size_t i = hash & mask;
+    while (FSlots[i].Component) i = (i + 1) & mask;
+    if (FSlots[i].Free()) ++FUsed;
+    FSlots[i] = {hash, component};
+    ++FCount;
+}
+
+void TfrxNameIndex::MakeRoomForOne() {
+    if ((FUsed + 1) * 2 <= FSlots.size()) return;
+    // Grown, or rebuilt at the same size when removals left the room.
+    std::size_t size = 16;
+    while (size < (FCount + 1) * 4) size *= 2;
+    std::vector<Slot> old(size);
+    old.swap(FSlots);
+    FCount = FUsed = 0;
+    for (const Slot& slot : old)
+        if (slot.Component) Place(slot.Hash, slot.Component);
+}
+
 void TfrxNameIndex::Add(TfrxComponent& component) {
-    // Components are made nameless and named next: all of them under one key
-    // would make every naming search that key's whole chain.
+    // Components are made nameless and named next: none of them is indexed
+    // until it has a name.
     if (component.Name().empty()) return;
-    FByName.emplace(std::string_view(component.Name()), &component);
+    MakeRoomForOne();
+    Place(HashTextAscii(component.Name()), &component);
     Count(component.Name(), true);
 }
 
 void TfrxNameIndex::Remove(const TfrxComponent& component) {
-    if (component.Name().empty()) return;
-    auto [first, last] = FByName.equal_range(std::string_view(component.Name()));
-    for (auto it = first; it != last; ++it)
-        if (it->second == &component) {
-            FByName.erase(it);
-            Count(component.Name(), false);
-            return;
-        }
+    if (component.Name().empty() || FSlots.empty()) return;
+    const std::size_t mask = FSlots.size() - 1;
+    for (std::size_t i = HashTextAscii(component.Name()) & mask; !FSlots[i].Free(); i = (i + 1) & mask) {
+        if (FSlots[i].Component != &component) continue;
+        FSlots[i] = {1, nullptr};
+        --FCount;
+        Count(component.Name(), false);
+        return;
+    }
 }
 
 void TfrxNameIndex::Clear() {
-    FByName.clear();
+    FSlots = {};
+    FCount = FUsed = 0;
     FNumbers.clear();
 }
 
@@ -77,9 +99,18 @@ void TfrxNameIndex::Count(std::string_view name, bool add) {
 }
 
 TfrxComponent* TfrxNameIndex::Find(std::string_view name, std::size_t& count) const {
-    const auto [first, last] = FByName.equal_range(name);
-    count = static_cast<std::size_t>(std::distance(first, last));
-    return count == 1 ? first->second : nullptr;
+    count = 0;
+    if (name.empty() || FSlots.empty()) return nullptr;
+    TfrxComponent* found = nullptr;
+    const std::size_t hash = HashTextAscii(name);
+    const std::size_t mask = FSlots.size() - 1;
+    for (std::size_t i = hash & mask; !FSlots[i].Free(); i = (i + 1) & mask) {
+        const Slot& slot = FSlots[i];
+        if (!slot.Component || slot.Hash != hash || !SameTextAscii(slot.Component->Name(), name)) continue;
+        ++count;
+        found = slot.Component;
+    }
+    return count == 1 ? found : nullptr;
 }
 
 std::size_t TfrxNameIndex::FirstFreeNumber(std::string_view stem) const {

@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include "platform/TextUtil.h"
+#include <vector>
 
 namespace frx {
 
@@ -18,7 +17,7 @@ public:
     void Add(TfrxComponent& component);
     void Remove(const TfrxComponent& component);
     void Clear();
-    bool Empty() const { return FByName.empty(); }
+    bool Empty() const { return FCount == 0; }
 
     // The component of that name when exactly one has it; `count` tells how many do.
     // Nameless components are not indexed.
@@ -32,20 +31,23 @@ private:
         std::unordered_map<std::size_t, std::size_t> Taken;  // number -> how many names spell it
         std::size_t FirstFree = 1;
     };
+    // Open addressing with linear probing over the names' hashes: a look-up
+    // reads one run of slots, and a component's name only where the hash
+    // matches. A slot without component is free (Hash 0) or was emptied by a
+    // removal (Hash 1), which look-ups pass over.
+    struct Slot {
+        std::size_t Hash = 0;
+        TfrxComponent* Component = nullptr;
+        bool Free() const { return !Component && Hash == 0; }
+    };
     void Count(std::string_view name, bool add);
+    void MakeRoomForOne();
+    void Place(std::size_t hash, TfrxComponent* component);
 
-    // Not noexcept: the table then keeps each hash beside its key, so growing
-    // it and searching a bucket never read the names in the components.
-    struct CaseBlindHash {
-        std::size_t operator()(std::string_view s) const { return HashTextAscii(s); }
-    };
-    struct CaseBlindEqual {
-        bool operator()(std::string_view a, std::string_view b) const noexcept { return SameTextAscii(a, b); }
-    };
-    // Keys view each component's own name, which is taken out before a rename
-    // and put back after: no copy of every name.
-    std::unordered_multimap<std::string_view, TfrxComponent*, CaseBlindHash, CaseBlindEqual> FByName;
-    std::unordered_map<std::string, Numbers> FNumbers;             // upper-case stem
+    std::vector<Slot> FSlots;  // a power of two in size, at most half used
+    std::size_t FCount = 0;    // slots holding a component
+    std::size_t FUsed = 0;     // slots holding a component or emptied by a removal
+    std::unordered_map<std::string, Numbers> FNumbers;  // upper-case stem
 };
 
 }  // namespace frx
