@@ -100,25 +100,46 @@ fs::path Identity(const fs::path& path) {
     return error ? fs::absolute(path, error).lexically_normal() : canonical;
 }
 
+// Identities of many files in few folders: each folder is resolved once, and
+// only a file that is itself a link is resolved whole. Resolving costs a
+// system call per path component, and planning a batch runs before any
+// conversion starts.
+class Identities {
+public:
+    fs::path Of(const fs::path& path) {
+        const fs::path name = path.filename();
+        std::error_code error;
+        if (name.empty() || name == "." || name == ".." || fs::is_symlink(fs::symlink_status(path, error)))
+            return Identity(path);
+        const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+        auto [it, fresh] = FFolders.try_emplace(folder);
+        if (fresh) it->second = Identity(folder);
+        return it->second / name;
+    }
+
+private:
+    std::map<fs::path, fs::path> FFolders;
+};
+
 // An ".fr3" source is saved again in place only through another folder.
-void RejectTargetsOverSources(std::vector<PlannedConversion>& plan) {
+void RejectTargetsOverSources(std::vector<PlannedConversion>& plan, Identities& identities) {
     for (PlannedConversion& planned : plan)
-        if (planned.Problem.empty() && Identity(planned.Target) == Identity(planned.Source))
+        if (planned.Problem.empty() && identities.Of(planned.Target) == identities.Of(planned.Source))
             planned.Problem = "the target would overwrite its own source; name another output folder";
 }
 
-void DropRepeatedSources(std::vector<PlannedConversion>& plan) {
+void DropRepeatedSources(std::vector<PlannedConversion>& plan, Identities& identities) {
     std::set<fs::path> seen;
     std::erase_if(plan, [&](const PlannedConversion& planned) {
-        return planned.Problem.empty() && !seen.insert(Identity(planned.Source)).second;
+        return planned.Problem.empty() && !seen.insert(identities.Of(planned.Source)).second;
     });
 }
 
 // Sources sharing a target all fail: converting one would silently lose the other.
-void RejectSharedTargets(std::vector<PlannedConversion>& plan) {
+void RejectSharedTargets(std::vector<PlannedConversion>& plan, Identities& identities) {
     std::map<fs::path, std::vector<PlannedConversion*>> byTarget;
     for (PlannedConversion& planned : plan)
-        if (planned.Problem.empty()) byTarget[Identity(planned.Target)].push_back(&planned);
+        if (planned.Problem.empty()) byTarget[identities.Of(planned.Target)].push_back(&planned);
     for (const auto& [target, sharing] : byTarget) {
         if (sharing.size() < 2) continue;
         for (PlannedConversion* planned : sharing) {
@@ -138,11 +159,12 @@ std::vector<PlannedConversion> PlanConversions(std::span<const fs::path> paths,
                                                const std::optional<fs::path>& outputDir, bool recursive) {
     std::vector<PlannedConversion> plan;
     for (const fs::path& path : paths) AddPath(path, recursive, plan);
-    DropRepeatedSources(plan);
+    Identities identities;
+    DropRepeatedSources(plan, identities);
     for (PlannedConversion& planned : plan)
         if (planned.Problem.empty()) planned.Target = TargetFor(planned, outputDir);
-    RejectTargetsOverSources(plan);
-    RejectSharedTargets(plan);
+    RejectTargetsOverSources(plan, identities);
+    RejectSharedTargets(plan, identities);
     return plan;
 }
 

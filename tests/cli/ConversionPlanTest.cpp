@@ -69,8 +69,15 @@ TEST(ConversionPlanTest, SameFileNamedTwiceIsConvertedOnce) {
     const fs::path a = temp.Write("in/a.frf", "x");
     temp.Write("in/b.frf", "x");
 
+    // The same file through a linked folder and through a link of its own.
+    fs::create_directory_symlink(temp.Path() / "in", temp.Path() / "alias");
+    fs::create_directories(temp.Path() / "links");
+    fs::create_symlink(a, temp.Path() / "links" / "c.frf");
+
     const std::vector<PlannedConversion> plan =
-        Plan({a, temp.Path() / "in" / ".." / "in" / "a.frf", temp.Path() / "in"}, temp.Path() / "out");
+        Plan({a, temp.Path() / "in" / ".." / "in" / "a.frf", temp.Path() / "in", temp.Path() / "alias" / "b.frf",
+              temp.Path() / "links" / "c.frf"},
+             temp.Path() / "out");
 
     EXPECT_EQ(Summary(plan, temp.Path()),
               (std::vector<Entry>{{"in/a.frf", "out/a.fr3", true}, {"in/b.frf", "out/b.fr3", true}}));
