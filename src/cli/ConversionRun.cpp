@@ -32,6 +32,7 @@ namespace fs = std::filesystem;
 
 // How often the progress line is redrawn while a file takes long.
 constexpr std::chrono::milliseconds kProgressInterval{250};
+constexpr unsigned kLeastFlushingThreads = 4;
 
 struct FileOutcome {
     std::string Problem;  // why the file did not convert; empty when it did
@@ -129,7 +130,10 @@ Tally ConvertAndPrint(const std::vector<PlannedConversion>& plan, const ConvertO
         finishedOne.notify_all();
     };
     {
-        BackgroundWriter writer(jobs, 2 * std::size_t{jobs}, [&](std::size_t i, std::string problem) {
+        // Flushing waits on the disk, not the processor: a few flushes at once
+        // keep even one converting thread from waiting on them.
+        const unsigned flushers = std::max(jobs, kLeastFlushingThreads);
+        BackgroundWriter writer(flushers, 2 * std::size_t{flushers}, [&](std::size_t i, std::string problem) {
             FileOutcome outcome;
             {
                 const std::lock_guard lock(mutex);
